@@ -1,0 +1,40 @@
+#include "platform/Resources.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace Resources {
+namespace {
+
+fs::path root;
+
+}  // namespace
+
+void SetFolder(std::string folder) {
+    root = std::move(folder);
+}
+
+std::optional<std::string> Read(const std::string& path) {
+    std::error_code error;
+    const auto size = fs::file_size(root / path, error);
+    if (error) return std::nullopt;
+    std::string bytes(size, '\0');
+    std::ifstream file(root / path, std::ios::binary);
+    if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    return bytes;
+}
+
+std::vector<std::string> List(const std::string& path) {
+    std::vector<std::string> names;
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(root / path, ignored)) {
+        if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace Resources

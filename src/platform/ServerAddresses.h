@@ -1,0 +1,22 @@
+// Where the servers and store pages are. They are settings; by default all point at the local server.
+#pragma once
+
+#include <string>
+
+struct ServerAddresses {
+    // Scheme and host, without a closing slash.
+    std::string logServer;
+    std::string promotionServer;
+    // Whole addresses.
+    std::string androidStore;
+    std::string iosStore;
+    std::string sponsor;
+
+    // Everything on the one server at `origin`, as "http://127.0.0.1:8470".
+    static ServerAddresses At(const std::string& origin);
+
+    // The addresses in use; the backend fills them in before start-up.
+    static ServerAddresses current;
+};
+
+inline constexpr int localServerPort = 8470;

@@ -1,0 +1,25 @@
+#include "platform/headless/Headless.h"
+
+#include <filesystem>
+
+#include "base/Clock.h"
+#include "base/Random.h"
+#include "platform/Device.h"
+#include "platform/Resources.h"
+#include "platform/Storage.h"
+
+std::vector<std::string> Headless::openedUrls;
+
+void Headless::SetUp(const std::string& dataFolder, std::uint64_t seed) {
+    Device::isDebugBuild = false;
+    Storage::Open(dataFolder);
+    Resources::SetFolder(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets");
+    Random::Seed(seed);
+    Clock::Set({2026, 4, 1, 20, 30, 0});
+}
+
+void Device::LaunchBrowser(const std::string& url) {
+    Headless::openedUrls.push_back(url);
+}
+
+void Storage::OnChanged() {}

@@ -1,0 +1,16 @@
+// The backend without a display or speakers, for tests and tools: it records what the game asks for.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Headless {
+
+// Opens the data folder and the resources beside the program, seeds chance and stops the calendar.
+void SetUp(const std::string& dataFolder, std::uint64_t seed);
+
+// Every address that the game opened, oldest first.
+extern std::vector<std::string> openedUrls;
+
+}  // namespace Headless

@@ -1,0 +1,33 @@
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "base/Clock.h"
+#include "base/Json.h"
+#include "base/Strings.h"
+
+TEST(Json, KeepsMemberOrderAndWritesCompactly) {
+    EXPECT_EQ(WriteJson(*ParseJson(R"({ "b": 9007199254740993, "a": ["[\"{"] })")),
+              R"({"b":9007199254740993,"a":["[\"{"]})");
+}
+
+TEST(Json, RefusesWhatIsNotJsonOrTooDeep) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    for (const std::string& text : {std::string(), std::string("{\"a\":"), std::string("{}\0x", 4), deep}) {
+        EXPECT_FALSE(ParseJson(text)) << text.substr(0, 10);
+    }
+}
+
+TEST(Strings, ParseIntTakesOnlyAWholeNumberThatFits) {
+    EXPECT_EQ(ParseInt("-2147483648"), -2147483648);
+    for (const char* text : {"", "1x", " 1", "1.0", "2147483648"}) EXPECT_FALSE(ParseInt(text)) << text;
+}
+
+TEST(Strings, PercentEncodeLeavesNothingThatAnAddressInterprets) {
+    EXPECT_EQ(PercentEncode("a-1&b=/# é"), "a-1%26b%3D%2F%23%20%C3%A9");
+}
+
+TEST(DateTime, CountsSecondsWithoutATimeZone) {
+    constexpr DateTime leapDay{2024, 2, 29, 23, 59, 58};
+    EXPECT_EQ(leapDay.ToSeconds(), 1709251198);
+    EXPECT_EQ(DateTime::FromSeconds(1709251198 + 2), (DateTime{2024, 3, 1}));
+}
