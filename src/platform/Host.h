@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 // Mouse and touch as one pointer, in pixels of the drawing surface from its top left corner.
 struct PointerEvent {
@@ -14,6 +16,12 @@ struct PointerEvent {
         Leave,   // the pointer is over nothing: a lifted finger, or a mouse that left the window
     };
     Kind kind = Kind::Move;
+    float x = 0;
+    float y = 0;
+};
+
+// A place on the drawing surface, in pixels from its top left corner.
+struct SurfacePoint {
     float x = 0;
     float y = 0;
 };
@@ -33,6 +41,11 @@ public:
     // The context was replaced by a new, empty one.
     virtual void GraphicsReset() = 0;
     virtual int TargetFrameRate() const = 0;
+
+    // The centre of the touch area at a scene path, as "Layout_Title/Top/ButtonHistory/ClickTarget".
+    // Nothing when there is none, or when a tap there would not reach it now (hidden, covered, or during
+    // a fade). Changes nothing; the end-to-end tests aim and wait with it.
+    virtual std::optional<SurfacePoint> Locate(const std::string& path) const = 0;
 };
 
 // Sets the platform up (device, storage, resources, addresses), makes the client and runs it until the
