@@ -1,10 +1,12 @@
 #include "platform/ServerAddresses.h"
 
+#include "platform/Device.h"
+
 ServerAddresses ServerAddresses::At(const std::string& origin) {
     return {.logServer = origin,
             .promotionServer = origin,
-            .androidStore = origin + "/store/android",
-            .iosStore = origin + "/store/ios",
+            .androidStore = origin + "/store/apps/details?id=" + Device::packageIdentifier,
+            .iosStore = origin + "/jp/app/id0",
             .sponsor = origin + "/sponsor"};
 }
 

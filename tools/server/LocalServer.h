@@ -1,0 +1,45 @@
+// The local server: it serves the browser edition, and stands in for the log server, the promotion server
+// and the store and sponsor pages.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "server/HttpListener.h"
+#include "server/LogStore.h"
+#include "server/ServedFolder.h"
+
+namespace httplib {
+struct Request;
+struct Response;
+}  // namespace httplib
+
+struct ServerOptions {
+    std::string host = "127.0.0.1";
+    int port = 0;                     // 0 takes any free port
+    std::filesystem::path site;       // the browser edition
+    std::filesystem::path promotion;  // the reply, as the file "api.php", and the picture that it names
+    std::filesystem::path logs;       // without it, uploads last as long as the server
+};
+
+class LocalServer {
+public:
+    static constexpr std::size_t maxUploadBytes = 16 << 20;
+
+    // Listens from here on. Throws when it cannot.
+    explicit LocalServer(const ServerOptions& options);
+
+    const std::string& Origin() const { return listener.Origin(); }
+
+private:
+    void AddRoutes(httplib::Server& server);
+    void Get(const httplib::Request& request, httplib::Response& response) const;
+    void GetPromotion(const httplib::Request& request, httplib::Response& response) const;
+    void ViewLog(const httplib::Request& request, httplib::Response& response) const;
+    void ReceiveLog(const httplib::Request& request, httplib::Response& response);
+
+    ServedFolder site;
+    ServedFolder promotion;
+    LogStore logs;
+    HttpListener listener;  // last, because its threads use the rest
+};

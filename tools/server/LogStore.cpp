@@ -1,0 +1,61 @@
+#include "server/LogStore.h"
+
+#include <fmt/core.h>
+
+#include <fstream>
+#include <map>
+#include <random>
+
+#include "server/ServedFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Marks the files that are ours to remove.
+constexpr const char* logExtension = ".handlog";
+
+std::string RandomId() {
+    std::random_device entropy;
+    return fmt::format("{:08x}{:08x}", entropy(), entropy());
+}
+
+std::string FileName(const LogStore::Ids& ids) {
+    return ids.first + "-" + ids.second + logExtension;
+}
+
+}  // namespace
+
+LogStore::LogStore(const fs::path& keptFolder)
+    : isTemporary(keptFolder.empty()),
+      folder(isTemporary ? fs::temp_directory_path() / ("dexhall-logs-" + RandomId()) : keptFolder) {
+    // The file names are the keys to the logs.
+    if (fs::create_directories(folder)) fs::permissions(folder, fs::perms::owner_all);
+}
+
+LogStore::~LogStore() {
+    std::error_code ignored;
+    if (isTemporary) fs::remove_all(folder, ignored);
+}
+
+LogStore::Ids LogStore::Add(const std::string& log) {
+    const std::lock_guard lock(mutex);
+    MakeRoom();
+    const Ids ids{RandomId(), RandomId()};
+    std::ofstream file(folder / FileName(ids), std::ios::binary);
+    if (!(file << log << std::flush)) throw std::runtime_error("cannot write to " + folder.string());
+    return ids;
+}
+
+std::optional<std::string> LogStore::Find(const Ids& ids) const {
+    const std::lock_guard lock(mutex);
+    return ServedFolder(folder).Read(FileName(ids));
+}
+
+void LogStore::MakeRoom() {
+    std::multimap<fs::file_time_type, fs::path> byAge;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() == logExtension) byAge.emplace(entry.last_write_time(), entry.path());
+    }
+    while (byAge.size() >= maxLogs) fs::remove(byAge.extract(byAge.begin()).mapped());
+}
