@@ -1,12 +1,30 @@
-// The player's data folder: whole files, read whole and replaced whole.
+// The player's data folder: whole files, read whole and replaced whole. Failures are logged here.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace Storage {
 
 // Makes `folder` the data folder, creating it if need be, and forgets what was read from an earlier one.
+// Opening the same folder again is like a restart.
 void Open(const std::string& folder);
+
+const std::string& Folder();
+
+// Grows with every Open. Whoever keeps a file's content in memory reads it again when this has changed.
+int OpenCount();
+
+// Nothing when the file is missing or cannot be read. Write refuses to replace one that could not be read.
+std::optional<std::string> Read(const std::string& name);
+
+// Replaces the file in one step: after a failure or an interruption the old content is still whole.
+bool Write(const std::string& name, std::string_view bytes);
+
+// Warns that the file is damaged and copies it to "<name>.damaged1", or the next free number.
+// Write refuses to replace the file until that copy exists.
+void KeepDamaged(const std::string& name);
 
 // The backend's hook, called after every change to the folder. The browser copies it to IndexedDB here.
 void OnChanged();

@@ -1,0 +1,19 @@
+// Texts and integers by key, kept in one file of the data folder that is saved at every change.
+#pragma once
+
+#include <string>
+
+namespace Preferences {
+
+// `fallback` when the key is missing or holds the other kind of value.
+std::string GetString(const std::string& key, const std::string& fallback = "");
+int GetInt(const std::string& key, int fallback = 0);
+
+// False when the file could not be written. The value then still holds for this run.
+bool SetString(const std::string& key, const std::string& value);
+bool SetInt(const std::string& key, int value);
+
+// As SetString, but the key keeps its old value when the file could not be written.
+bool SetStringOrKeepOld(const std::string& key, const std::string& value);
+
+}  // namespace Preferences
