@@ -1,6 +1,7 @@
 // Where the servers and store pages are. They are settings; by default all point at the local server.
 #pragma once
 
+#include <span>
 #include <string>
 
 struct ServerAddresses {
@@ -20,3 +21,16 @@ struct ServerAddresses {
 };
 
 inline constexpr int localServerPort = 8470;
+
+// One way to change ServerAddresses::current. The desktop's options and the site's settings share the names.
+struct AddressSetting {
+    const char* name;
+    const char* description;
+    void (*assign)(const std::string& url);
+
+    // False, and nothing changes, when `url` is no http or https address.
+    bool Apply(const std::string& url) const;
+
+    // In the order in which to apply them: the general one first.
+    static std::span<const AddressSetting> All();
+};

@@ -1,0 +1,25 @@
+#include "platform/desktop/FolderLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <stdexcept>
+
+// The lock is on the folder itself: that needs no right to write, and a crash leaves nothing behind.
+FolderLock::FolderLock(const std::string& folder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(descriptor);
+        throw std::runtime_error("the game is already running on the data folder " + folder +
+                                 ".\nClose it first, or choose another folder with --data-dir.");
+    }
+}
+
+FolderLock::~FolderLock() {
+    if (descriptor >= 0) close(descriptor);
+}

@@ -1,0 +1,122 @@
+// Runs the game in a page. The page (site/) owns the canvas, the input and the frame loop, and calls the
+// functions exported here; WebHost.js carries the calls that go the other way.
+
+#include <emscripten.h>
+#include <emscripten/console.h>
+#include <emscripten/html5.h>
+
+#include <cstdlib>
+#include <string_view>
+
+#include "base/Log.h"
+#include "platform/Device.h"
+#include "platform/Host.h"
+#include "platform/Resources.h"
+#include "platform/ServerAddresses.h"
+#include "platform/Storage.h"
+
+extern "C" {
+void PageOpenAddress(const char* url);
+void PageDataChanged();
+}
+
+namespace {
+
+std::unique_ptr<HostClient> client;
+EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
+
+bool OpenContext() {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.alpha = attributes.depth = attributes.antialias = false;
+    context = emscripten_webgl_create_context("#game", &attributes);
+    return context > 0 && emscripten_webgl_make_context_current(context) == EMSCRIPTEN_RESULT_SUCCESS;
+}
+
+void LogToConsole(Log::Level level, std::string_view message) {
+    const std::string text(message);
+    switch (level) {
+        case Log::Level::Info: return emscripten_console_log(text.c_str());
+        case Log::Level::Warning: return emscripten_console_warn(text.c_str());
+        case Log::Level::Error: return emscripten_console_error(text.c_str());
+    }
+}
+
+// The arguments are the site's settings: a name, its value, a name, its value.
+void ApplySettings(int argc, char** argv) {
+    for (const AddressSetting& setting : AddressSetting::All()) {
+        for (int i = 1; i + 1 < argc; i += 2) {
+            if (std::string_view(argv[i]) == setting.name && !setting.Apply(argv[i + 1])) {
+                Log::Error(std::string("settings.js: ") + setting.name + " is no http or https address");
+            }
+        }
+    }
+}
+
+}  // namespace
+
+int RunHost(int argc, char** argv, std::function<std::unique_ptr<HostClient>()> makeClient) {
+    Log::SetSink(LogToConsole);
+    Device::kind = PlatformKind::Browser;
+    ApplySettings(argc, argv);
+    // The page has filled both folders.
+    Resources::SetFolder("/assets");
+    Storage::Open("/data");
+    try {
+        if (OpenContext()) client = makeClient();
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+    }
+    // The runtime lives on after main.
+    return client ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+void Device::LaunchBrowser(const std::string& url) {
+    PageOpenAddress(url.c_str());
+}
+
+void Storage::OnChanged() {
+    PageDataChanged();
+}
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE bool HostIsRunning() {
+    return client != nullptr;
+}
+
+EMSCRIPTEN_KEEPALIVE bool HostHasGraphics() {
+    return context > 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int HostFrameRate() {
+    return client->TargetFrameRate();
+}
+
+EMSCRIPTEN_KEEPALIVE void HostResize(int width, int height) {
+    client->Resize(width, height);
+}
+
+EMSCRIPTEN_KEEPALIVE void HostPointer(PointerEvent::Kind kind, float x, float y) {
+    client->Pointer({kind, x, y});
+}
+
+EMSCRIPTEN_KEEPALIVE void HostFrame(double seconds) {
+    client->Update(seconds);
+    client->Draw();
+}
+
+// A restored context has forgotten its extensions too; opening it anew enables them again.
+EMSCRIPTEN_KEEPALIVE void HostGraphicsRestored() {
+    emscripten_webgl_destroy_context(context);
+    OpenContext();
+    client->GraphicsReset();
+}
+
+// Null, or a point that is good until the next call.
+EMSCRIPTEN_KEEPALIVE const SurfacePoint* HostLocate(const char* path) {
+    static std::optional<SurfacePoint> point;
+    point = client->Locate(path);
+    return point ? &*point : nullptr;
+}
+}
