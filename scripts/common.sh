@@ -7,10 +7,20 @@ fail() {
     exit 1
 }
 
-# Installs whichever packages of scripts/packages.txt this machine lacks.
+# wanted_packages run|test: the packages of scripts/packages.txt for that command, one a line.
+wanted_packages() {
+    local package command
+    while read -r package command; do
+        [[ $1 == run && "$package $command" == "# Tests" ]] && break
+        [[ -z $package || $package == "#"* ]] && continue
+        [[ -n $command ]] && command -v "$command" >/dev/null || echo "$package"
+    done <scripts/packages.txt
+}
+
+# install_packages run|test: installs whichever of them this machine lacks.
 install_packages() {
     local wanted missing=() package sudo=()
-    mapfile -t wanted < <(grep -v -E '^(#|$)' scripts/packages.txt)
+    mapfile -t wanted < <(wanted_packages "$1")
     if ! command -v apt-get >/dev/null; then
         say "There is no apt here. Dexhall needs your system's equivalents of these Debian packages:"
         echo "${wanted[*]}"

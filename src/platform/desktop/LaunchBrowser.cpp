@@ -23,7 +23,7 @@ void Device::LaunchBrowser(const std::string& url) {
     posix_spawnattr_destroy(&attributes);
 
     if (error != 0) {
-        Log::Error("Cannot open " + url + ": " + program + ": " + std::strerror(error));
+        Log::Error("Device:「" + url + "」を開けません: " + program + ": " + std::strerror(error));
         return;
     }
     // The opener may last as long as the browser does.

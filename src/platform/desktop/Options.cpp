@@ -42,8 +42,9 @@ void ReadSize(const std::string& text, Options& options) {
     const auto side = [&](std::size_t index) {
         const int length = sides.size() == 2 ? ParseInt(sides[index]).value_or(0) : 0;
         if (length >= shortestSide && length <= longestSide) return length;
-        throw CLI::ValidationError("--size", "give a width and a height from " + std::to_string(shortestSide) +
-                                                 " to " + std::to_string(longestSide) + ", as 1280x720");
+        throw CLI::ValidationError("--size", "give a width and a height from " +
+                                                 std::to_string(shortestSide) + " to " +
+                                                 std::to_string(longestSide) + ", as 1280x720");
     };
     options.width = side(0);
     options.height = side(1);

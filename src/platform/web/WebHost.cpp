@@ -16,8 +16,8 @@
 #include "platform/Storage.h"
 
 extern "C" {
-void PageOpenAddress(const char* url);
-void PageDataChanged();
+void js_open_address(const char* url);
+void js_data_changed();
 }
 
 namespace {
@@ -47,7 +47,8 @@ void ApplySettings(int argc, char** argv) {
     for (const AddressSetting& setting : AddressSetting::All()) {
         for (int i = 1; i + 1 < argc; i += 2) {
             if (std::string_view(argv[i]) == setting.name && !setting.Apply(argv[i + 1])) {
-                Log::Error(std::string("settings.js: ") + setting.name + " is no http or https address");
+                Log::Error(std::string("settings.js:「") + setting.name +
+                           "」は http(s) のアドレスではありません");
             }
         }
     }
@@ -72,11 +73,11 @@ int RunHost(int argc, char** argv, std::function<std::unique_ptr<HostClient>()> 
 }
 
 void Device::LaunchBrowser(const std::string& url) {
-    PageOpenAddress(url.c_str());
+    js_open_address(url.c_str());
 }
 
 void Storage::OnChanged() {
-    PageDataChanged();
+    js_data_changed();
 }
 
 extern "C" {

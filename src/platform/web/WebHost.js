@@ -1,9 +1,9 @@
 // What WebHost.cpp asks of the page, which hands these functions to createGame.
 mergeInto(LibraryManager.library, {
-  PageOpenAddress: function (url) {
-    Module['openAddress'](UTF8ToString(url));
-  },
-  PageDataChanged: function () {
-    Module['dataChanged']();
-  },
+    js_open_address: function (url) {
+        Module['openAddress'](UTF8ToString(url));
+    },
+    js_data_changed: function () {
+        Module['dataChanged']();
+    },
 });

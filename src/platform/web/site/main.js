@@ -14,47 +14,52 @@ const dataFolder = '/data';
 const canvas = document.getElementById('game');
 
 function fillFolder(fs, folder, files) {
-  fs.mkdir(folder);
-  for (const [name, bytes] of files) {
-    const path = `${folder}/${name}`;
-    fs.mkdirTree(path.slice(0, path.lastIndexOf('/')));
-    fs.writeFile(path, bytes, { canOwn: true });
-  }
+    fs.mkdir(folder);
+    for (const [name, bytes] of files) {
+        const path = `${folder}/${name}`;
+        fs.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+        fs.writeFile(path, bytes, { canOwn: true });
+    }
 }
 
 // Where the browser keeps no data the game is played all the same, and null stands for the data.
 async function awaitSavedData() {
-  const saved = await loadSavedData(() => showCover('elsewhere')).catch(showUnsaved);
-  showCover('loading');
-  return saved ?? null;
+    const saved = await loadSavedData(() => showCover('elsewhere')).catch(showUnsaved);
+    showCover('loading');
+    return saved ?? null;
 }
 
 // The centre of the control at a scene path, in the page's coordinates; null when it cannot be tapped.
 function locate(game, path) {
-  const point = game.ccall('HostLocate', 'number', ['string'], [path]) / Float32Array.BYTES_PER_ELEMENT;
-  const scale = canvas.getBoundingClientRect().width / canvas.width;
-  return point ? { x: game.HEAPF32[point] * scale, y: game.HEAPF32[point + 1] * scale } : null;
+    const point = game.ccall('HostLocate', 'number', ['string'], [path]) / Float32Array.BYTES_PER_ELEMENT;
+    const scale = canvas.getBoundingClientRect().width / canvas.width;
+    return point ? { x: game.HEAPF32[point] * scale, y: game.HEAPF32[point + 1] * scale } : null;
 }
 
 async function play() {
-  const [{ createGame, wasmBinary, assets }, saved] = await Promise.all([
-    download(showProgress),
-    awaitSavedData(),
-  ]);
-  const game = await createGame({ wasmBinary, openAddress, dataChanged() {} });
-  fillFolder(game.FS, assetFolder, assets);
-  fillFolder(game.FS, dataFolder, saved?.files ?? []);
-  if (saved) game.dataChanged = mirrorFolder(game.FS, dataFolder, saved.database, showUnsaved);
+    const [{ createGame, wasmBinary, assets }, saved] = await Promise.all([
+        download(showProgress),
+        awaitSavedData(),
+    ]);
+    const game = await createGame({ wasmBinary, openAddress, dataChanged() {} });
+    fillFolder(game.FS, assetFolder, assets);
+    fillFolder(game.FS, dataFolder, saved?.files ?? []);
+    if (saved) game.dataChanged = mirrorFolder(game.FS, dataFolder, saved.database, showUnsaved);
 
-  game.callMain(Object.entries(settings).flat());
-  if (!game._HostHasGraphics()) return showCover('no-graphics');
-  if (!game._HostIsRunning()) throw new Error('The game could not start; the console says why.');
+    game.callMain(Object.entries(settings).flat());
+    if (!game._HostHasGraphics()) return showCover('no-graphics');
+    if (!game._HostIsRunning()) throw new Error('The game could not start; the console says why.');
 
-  watchPointer(canvas, game._HostPointer);
-  showCover(null);
-  // For the end-to-end tests.
-  window.dexhall = { locate: (path) => locate(game, path) };
-  await runFrames(game, canvas, () => showCover('graphics-lost'), () => showCover(null));
+    watchPointer(canvas, game._HostPointer);
+    showCover(null);
+    // For the end-to-end tests.
+    window.dexhall = { locate: (path) => locate(game, path) };
+    await runFrames(
+        game,
+        canvas,
+        () => showCover('graphics-lost'),
+        () => showCover(null),
+    );
 }
 
 play().catch(showFailure);

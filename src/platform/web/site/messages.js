@@ -5,35 +5,35 @@ let hasFailed = false;
 
 // Covers the game with the section `id`; null uncovers it. A failure stays.
 export function showCover(id) {
-  if (hasFailed) return;
-  byId('cover').hidden = id === null;
-  for (const section of byId('cover').querySelectorAll('section')) section.hidden = section.id !== id;
+    if (hasFailed) return;
+    byId('cover').hidden = id === null;
+    for (const section of byId('cover').querySelectorAll('section')) section.hidden = section.id !== id;
 }
 
 export function showProgress(share) {
-  document.querySelector('progress').value = share;
+    document.querySelector('progress').value = share;
 }
 
 export function showFailure(error) {
-  console.error(error);
-  byId('reason').textContent = error.message ?? error;
-  showCover('failed');
-  hasFailed = true;
+    console.error(error);
+    byId('reason').textContent = error.message ?? error;
+    showCover('failed');
+    hasFailed = true;
 }
 
 export function showUnsaved(error) {
-  console.warn('The data is not being saved:', error);
-  byId('unsaved').hidden = false;
+    console.warn('The data is not being saved:', error);
+    byId('unsaved').hidden = false;
 }
 
 // A browser lets a page open a tab only just after a tap, and a server's reply may come later than that.
 export function openAddress(url) {
-  const tab = window.open(url, '_blank');
-  if (tab) tab.opener = null;
-  byId('blocked').querySelector('a').href = url;
-  byId('blocked').hidden = Boolean(tab);
+    const tab = window.open(url, '_blank');
+    if (tab) tab.opener = null;
+    byId('blocked').querySelector('a').href = url;
+    byId('blocked').hidden = Boolean(tab);
 }
 
 for (const control of byId('notices').querySelectorAll('a, button')) {
-  control.addEventListener('click', () => (control.closest('aside').hidden = true));
+    control.addEventListener('click', () => (control.closest('aside').hidden = true));
 }

@@ -1,0 +1,123 @@
+// The page around the game: start-up, saved data, and what goes wrong in browsers.
+
+import assert from 'node:assert/strict';
+import { cpSync, readdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { test } from 'node:test';
+import { gzipSync } from 'node:zlib';
+import { openBrowser, PageGame } from '../harness/PageGame.js';
+import { built, startServer, temporaryFolder, until } from '../harness/support.js';
+
+const canvasSize = (game) => game.page.$eval('#game', (canvas) => `${canvas.width}x${canvas.height}`);
+
+// Opens the site in a browser that `prepare` has tampered with.
+async function openPrepared(t, prepare) {
+    const browser = await openBrowser(t);
+    await prepare(browser);
+    return PageGame.open(t, browser, await startServer(t));
+}
+
+test('it starts from a sub-folder and draws at full resolution, also after a turn of the phone', async (t) => {
+    const site = temporaryFolder(t);
+    cpSync(built('web/site'), join(site, 'games/poker'), { recursive: true });
+    const game = await PageGame.open(
+        t,
+        await openBrowser(t),
+        `${await startServer(t, { site })}/games/poker/`,
+    );
+    await game.waitUntilRunning();
+    await game.waitForPicture();
+    assert.equal(await canvasSize(game), '1688x780');
+    await game.screenshot('page');
+
+    await game.page.setViewportSize({ width: 390, height: 844 });
+    await until('the turn', async () => (await canvasSize(game)) === '780x1688');
+    await game.waitForPicture();
+    await game.screenshot('page-upright');
+});
+
+test('data outlives a reload, and a second tab waits for the first to close', async (t) => {
+    const first = await PageGame.start(t);
+    await first.waitForPreference('BootCount', 1);
+    const second = await PageGame.open(t, first.page.context(), first.page.url());
+    await second.waitForMessage('elsewhere');
+    await second.screenshot('page-elsewhere');
+    assert.equal(await second.page.evaluate(() => window.dexhall), undefined);
+
+    await first.page.close();
+    await second.waitUntilRunning();
+    await second.waitForPreference('BootCount', 2);
+    await second.restart();
+    await second.waitForPreference('BootCount', 3);
+});
+
+test('the picture comes back after a lost WebGL context', async (t) => {
+    const game = await PageGame.start(t);
+    await game.waitForPicture();
+    const control = await game.page.evaluateHandle(() =>
+        document.getElementById('game').getContext('webgl').getExtension('WEBGL_lose_context'),
+    );
+    await control.evaluate((extension) => extension.loseContext());
+    await game.waitForMessage('graphics-lost');
+    await control.evaluate((extension) => extension.restoreContext());
+    await game.waitUntilRunning();
+    await game.waitForPicture();
+});
+
+test('it shows progress, and says so when the download fails', async (t) => {
+    let assets;
+    const game = await openPrepared(t, (browser) =>
+        browser.route('**/assets.bin*', (route) => (assets = route)),
+    );
+    await until('progress', () => game.page.$eval('progress', (bar) => bar.value > 0 && bar.value < 1));
+    await game.screenshot('page-loading');
+
+    await (await until('the request', () => assets)).fulfill({ status: 404 });
+    await game.waitForMessage('failed');
+    await game.screenshot('page-failed');
+    assert.match(game.takeErrors().join(), /assets\.bin.*404/);
+});
+
+test('it says so when there is no WebGL', async (t) => {
+    const game = await openPrepared(t, (browser) =>
+        browser.addInitScript(() => (HTMLCanvasElement.prototype.getContext = () => null)),
+    );
+    await game.waitForMessage('no-graphics');
+});
+
+const storageFaults = {
+    'is forbidden': () => {
+        IDBFactory.prototype.open = () => {
+            throw new DOMException('Denied', 'SecurityError');
+        };
+    },
+    'is full': () => (IDBTransaction.prototype.commit = IDBTransaction.prototype.abort),
+};
+for (const [fault, script] of Object.entries(storageFaults)) {
+    test(`it plays on with a notice when storage ${fault}`, async (t) => {
+        const game = await openPrepared(t, (browser) => browser.addInitScript(script));
+        await game.waitUntilRunning();
+        await game.waitForMessage('unsaved');
+    });
+}
+
+test('a page that the browser will not open is offered as a link', async (t) => {
+    const game = await PageGame.start(t);
+    const address = new URL('/sponsor', game.page.url()).href;
+    await game.page.evaluate(async (address) => {
+        window.open = () => null;
+        (await import('./messages.js')).openAddress(address);
+    }, address);
+    await game.screenshot('page-link');
+
+    const [tab] = await Promise.all([game.page.context().waitForEvent('page'), game.page.tap('#blocked a')]);
+    await tab.waitForURL(address);
+    assert.ok(await game.page.isHidden('#blocked'));
+});
+
+test('the whole site is under 2 MB gzipped', (t) => {
+    const files = readdirSync(built('web/site')).map((name) => readFileSync(built(`web/site/${name}`)));
+    const bytes = files.reduce((sum, file) => sum + gzipSync(file).length, 0);
+    t.diagnostic(`${bytes} bytes`);
+    assert.ok(bytes < 2_000_000, `${bytes} bytes`);
+});

@@ -1,0 +1,47 @@
+// The desktop program around the game: its window, its data folder and its refusals.
+
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { launch, newUser, newUserWithDisplay, WindowGame } from '../harness/WindowGame.js';
+
+async function assertRefused(program, message) {
+    assert.equal(await program.exitCode(), 1);
+    assert.match(program.stderr, message);
+}
+
+test('it opens at the asked size, draws, and draws again after a resize', async (t) => {
+    const game = await WindowGame.start(t, { args: ['--size', '1024x768'] });
+    const size = ({ width, height }) => `${width}x${height}`;
+    assert.equal(size(await game.waitForPicture()), '1024x768');
+    await game.resize(1280, 720);
+    assert.equal(size(await game.waitForPicture()), '1280x720');
+    await game.screenshot('window');
+});
+
+test('data outlives a restart, and a second instance on the folder is refused', async (t) => {
+    const game = await WindowGame.start(t);
+    await game.waitForPreference('BootCount', 1);
+    await assertRefused(launch(t, game.env, ['--data-dir', game.dataFolder]), /already running/);
+    await game.restart();
+    await game.waitForPreference('BootCount', 2);
+});
+
+test('it starts on a data folder that cannot be made', async (t) => {
+    const game = await WindowGame.start(t, { args: ['--data-dir', '/dev/null/data'] });
+    await game.waitForPicture();
+    assert.match(game.takeErrors().join(), /Preferences/);
+});
+
+test('it says so when there is no display, or no OpenGL', async (t) => {
+    await assertRefused(launch(t, newUser(t)), /no display/);
+    const noDriver = { __GLX_VENDOR_LIBRARY_NAME: 'mesa', LIBGL_DRIVERS_PATH: '/dev/null' };
+    await assertRefused(launch(t, { ...(await newUserWithDisplay(t)), ...noDriver }), /no OpenGL/);
+});
+
+test('the command line is checked before a display is needed', async (t) => {
+    const user = newUser(t);
+    assert.match(await launch(t, user, ['--version']).readLine(), /^Dexhall \d+\.\d+\.\d+$/);
+    await assertRefused(launch(t, user, ['--size', '1280']), /--size/);
+    await assertRefused(launch(t, user, ['--sponsor', 'file:///etc/passwd']), /--sponsor.*http/);
+    await assertRefused(launch(t, { ...user, DEXHALL_LOG_SERVER: 'ftp://127.0.0.1' }), /--log-server.*http/);
+});
