@@ -34,7 +34,7 @@ test('it starts on a data folder that cannot be made', async (t) => {
 
 test('it says so when there is no display, or no OpenGL', async (t) => {
     await assertRefused(launch(t, newUser(t)), /no display/);
-    const noDriver = { __GLX_VENDOR_LIBRARY_NAME: 'mesa', LIBGL_DRIVERS_PATH: '/dev/null' };
+    const noDriver = { LIBGL_DRIVERS_PATH: '/dev/null', __EGL_VENDOR_LIBRARY_FILENAMES: '/dev/null' };
     await assertRefused(launch(t, { ...(await newUserWithDisplay(t)), ...noDriver }), /no OpenGL/);
 });
 

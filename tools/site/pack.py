@@ -32,6 +32,7 @@ def main(page, program, asset_folder, site):
     }
     files = read_folder(page) | game
     files["manifest.json"] = json.dumps(manifest, separators=(",", ":")).encode()
+    files["logo.png"] = assets["Art/Logo.png"]
     files["FONT-LICENSE.txt"] = assets["Font/LICENSE.txt"]
 
     site.mkdir(exist_ok=True)

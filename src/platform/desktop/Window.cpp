@@ -33,6 +33,8 @@ Window::Display::Display() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Through GLX a missing driver ends the process inside Xlib, before the player can be told.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || IsBlind(SDL_GetCurrentVideoDriver())) {
         throw std::runtime_error(
             "there is no display to open a window on.\n"
