@@ -1,0 +1,153 @@
+#include "platform/Preferences.h"
+#include "platform/SavedJson.h"
+#include "platform/Storage.h"
+#include "support/DataTest.h"
+#include "support/FullDisk.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testing;
+
+using StorageTest = DataTest;
+using SavedJsonTest = DataTest;
+using PreferencesTest = DataTest;
+
+TEST_F(StorageTest, ReplacesWholeFilesAndLeavesNothingElse) {
+    EXPECT_EQ(Storage::Read("a.txt"), std::nullopt);
+    const std::string large = std::string(100'000, 'x') + '\0' + "終";
+    for (const std::string& bytes : {large, std::string("short"), std::string()}) {
+        EXPECT_TRUE(Storage::Write("a.txt", bytes));
+        EXPECT_EQ(Storage::Read("a.txt"), bytes);
+    }
+    EXPECT_THAT(FileNames(), ElementsAre("a.txt"));
+}
+
+TEST_F(StorageTest, FullDiskIsReportedAndKeepsTheOldFile) {
+    WriteFile("a.txt", "old bytes");
+    {
+        const FullDisk fullDisk;
+        EXPECT_FALSE(Storage::Write("a.txt", "new bytes"));
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("a.txt"), HasSubstr(std::strerror(EFBIG)))));
+    EXPECT_EQ(ReadFile("a.txt"), "old bytes");
+    EXPECT_THAT(FileNames(), ElementsAre("a.txt"));
+}
+
+TEST_F(StorageTest, ProcessKilledWhileWritingKeepsTheOldFile) {
+    WriteFile("a.txt", "old bytes");
+    const auto dieHalfWay = [] {
+        const FullDisk fullDisk;
+        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+        Storage::Write("a.txt", "new bytes");
+    };
+    EXPECT_EXIT(dieHalfWay(), KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(ReadFile("a.txt"), "old bytes");
+    EXPECT_TRUE(Storage::Write("a.txt", "later"));
+    EXPECT_THAT(FileNames(), ElementsAre("a.txt"));
+}
+
+TEST_F(StorageTest, FolderThatCannotBeMadeFailsEveryWrite) {
+    WriteFile("file", "");
+    Storage::Open(dataFolder / "file" / "data");
+    EXPECT_FALSE(Storage::Write("a.txt", "bytes"));
+    EXPECT_THAT(TakeErrors(), SizeIs(2));
+}
+
+TEST_F(StorageTest, UnreadableFileIsNotReplacedUntilItHasBeenRead) {
+    // A link to itself stops even root.
+    fs::create_symlink("a.txt", dataFolder / "a.txt");
+    EXPECT_EQ(Storage::Read("a.txt"), std::nullopt);
+    fs::remove(dataFolder / "a.txt");
+    WriteFile("a.txt", "precious");
+
+    EXPECT_FALSE(Storage::Write("a.txt", "default"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("a.txt"), HasSubstr("a.txt")));
+    EXPECT_EQ(Storage::Read("a.txt"), "precious");
+    EXPECT_TRUE(Storage::Write("a.txt", "precious and more"));
+}
+
+TEST_F(StorageTest, NoNameLeadsOutOfTheFolder) {
+    WriteFile("secret", "outside");
+    Storage::Open(dataFolder / "inner");
+    fs::create_directory(dataFolder / "inner" / "sub");
+    for (const std::string name : {"../secret", "sub/../../secret", "..", ""}) {
+        EXPECT_EQ(Storage::Read(name), std::nullopt) << name;
+        EXPECT_FALSE(Storage::Write(name, "changed")) << name;
+        EXPECT_THAT(TakeErrors(), SizeIs(2));
+    }
+    EXPECT_EQ(ReadFile("secret"), "outside");
+}
+
+TEST_F(StorageTest, EachDamageIsKeptAsideOnce) {
+    for (const char* bytes : {"first", "first", "second"}) {
+        WriteFile("a.txt", bytes);
+        Storage::KeepDamaged("a.txt");
+        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("a.txt")));
+    }
+    EXPECT_THAT(FileNames(), ElementsAre("a.txt", "a.txt.damaged1", "a.txt.damaged2"));
+    EXPECT_EQ(ReadFile("a.txt.damaged1"), "first");
+    EXPECT_EQ(ReadFile("a.txt.damaged2"), "second");
+}
+
+TEST_F(StorageTest, DamagedFileIsNotReplacedBeforeItsCopyExists) {
+    WriteFile("a.txt", "damaged");
+    {
+        const FullDisk roomOnlyForTheNewText;
+        Storage::KeepDamaged("a.txt");
+        EXPECT_FALSE(Storage::Write("a.txt", "{}"));
+    }
+    EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+    EXPECT_TRUE(Storage::Write("a.txt", "{}"));
+    EXPECT_EQ(ReadFile("a.txt.damaged1"), "damaged");
+}
+
+TEST_F(SavedJsonTest, KeepsWhatCanBeMadeOutOfADamagedText) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "{}"},
+        {"[1,2]", "{}"},
+        {"\xff\x01}],,{", "{}"},
+        {R"({"a":1,"b":"x)", R"({"a":1})"},
+        {R"({"a":1,"b":"x")", R"({"a":1,"b":"x"})"},
+        {R"({"a":1,"b":12)", R"({"a":1})"},
+        {R"({"a":{"b":["x","y","z)", R"({"a":{"b":["x","y"]}})"},
+        {R"({"a":{"b":["x"],"c":)", R"({"a":{"b":["x"]}})"},
+        {R"({"a":"\"},[","b":?,"c":[3]})", R"({"a":"\"},[","c":[3]})"},
+        {std::string(R"({"a":1})") + '\0', R"({"a":1})"},
+        {R"({"a":)" + std::string(50'000, '[') + std::string(50'000, ']') + R"(,"b":2})", R"({"b":2})"},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text.substr(0, 40));
+        Json kept = Json::object();
+        SavedJson::ReadMembers("a.txt", text, [&](const std::string& key, const Json& value) {
+            kept[key] = value;
+            return true;
+        });
+        EXPECT_EQ(WriteJson(kept), expected);
+        EXPECT_THAT(TakeWarnings(), SizeIs(1));
+    }
+}
+
+TEST_F(PreferencesTest, ValuesOutliveARestartAndKeepTheirKind) {
+    Preferences::SetString("text", "\"日本語\"\n");
+    Preferences::SetInt("number", -7);
+    Storage::Open(dataFolder);
+    EXPECT_EQ(Preferences::GetString("text"), "\"日本語\"\n");
+    EXPECT_EQ(Preferences::GetInt("number"), -7);
+    EXPECT_EQ(Preferences::GetInt("text", 5), 5);
+    EXPECT_EQ(Preferences::GetString("number", "none"), "none");
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
+
+    Storage::Open(dataFolder / "another");
+    EXPECT_EQ(Preferences::GetInt("number"), 0);
+}
+
+TEST_F(PreferencesTest, DamageCostsOnlyTheEntriesThatItHit) {
+    const std::string damaged = R"({"a":"x","list":[],"huge":4294967297,"b":2,"cut":"of)";
+    WriteFile("Preferences.json", damaged);
+    EXPECT_TRUE(Preferences::SetInt("c", 3));
+    EXPECT_EQ(ReadFile("Preferences.json"), R"({"a":"x","b":2,"c":3})");
+    EXPECT_EQ(ReadFile("Preferences.json.damaged1"), damaged);
+}
+
+}  // namespace
