@@ -8,7 +8,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 
 if(EMSCRIPTEN)
-    add_compile_options(-fexceptions)
+    # Its standard library has coroutines only under their earlier name.
+    add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
     add_link_options(-fexceptions)
 else()
     # GCC 12 reports overlapping copies inside std::string that do not exist.

@@ -2,7 +2,7 @@
 # include folder, so every build gets a folder of links to just these.
 set(links ${PROJECT_BINARY_DIR}/include)
 file(MAKE_DIRECTORY ${links})
-foreach(library fmt glm nlohmann stb tsl utf8cpp)
+foreach(library fmt nlohmann stb tsl utf8cpp)
     find_file(DEXHALL_HEADERS_${library} ${library} PATHS /usr/include /usr/local/include
               NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
     file(CREATE_LINK ${DEXHALL_HEADERS_${library}} ${links}/${library} SYMBOLIC)

@@ -6,10 +6,10 @@
 
 namespace {
 
-std::map<int, glm::vec3> FromSeat1(std::initializer_list<std::pair<int, int>> points) {
-    std::map<int, glm::vec3> seats;
+std::map<int, Vec3> FromSeat1(std::initializer_list<Vec2> points) {
+    std::map<int, Vec3> seats;
     int seat = 0;
-    for (const auto& [x, y] : points) seats[++seat] = glm::vec3(x, y, 0);
+    for (const auto& [x, y] : points) seats[++seat] = {x, y, 0};
     return seats;
 }
 
@@ -22,19 +22,19 @@ std::map<int, std::string> FromButton(std::initializer_list<const char*> names) 
 
 }  // namespace
 
-const Setting::BySeat<glm::vec3> Setting::playerPosition = {
+const Setting::BySeat<Vec3> Setting::playerPosition = {
     {2, FromSeat1({{0, -210}, {0, 210}})},
     {3, FromSeat1({{0, -210}, {-420, 150}, {420, 150}})},
     {6, FromSeat1({{0, -210}, {-420, -100}, {-420, 150}, {0, 210}, {420, 150}, {420, -100}})},
 };
 
-const Setting::BySeat<glm::vec3> Setting::buttonImagePosition = {
+const Setting::BySeat<Vec3> Setting::buttonImagePosition = {
     {2, FromSeat1({{-92, -82}, {-100, 150}})},
     {3, FromSeat1({{-92, -82}, {-300, 150}, {300, 150}})},
     {6, FromSeat1({{-92, -82}, {-300, -80}, {-300, 150}, {-100, 150}, {300, 150}, {300, -80}})},
 };
 
-const Setting::BySeat<glm::vec3> Setting::betAmountPosition = {
+const Setting::BySeat<Vec3> Setting::betAmountPosition = {
     {2, FromSeat1({{0, 140}, {0, -65}})},
     {3, FromSeat1({{0, 140}, {145, -50}, {-160, -50}})},
     {6, FromSeat1({{0, 140}, {145, 80}, {145, -50}, {0, -65}, {-160, -50}, {-160, 80}})},

@@ -1,11 +1,10 @@
 // The table that every mode plays at, and the book of opening ranges. Nothing of it is saved.
 #pragma once
 
-#include <glm/vec3.hpp>
-
 #include <map>
 #include <string>
 
+#include "base/Geometry.h"
 #include "ranges/Range.h"
 
 // Seats run clockwise from the player's, seat 1. Position numbers count the other way, from the button's 1.
@@ -34,9 +33,9 @@ public:
     static void SetNowBetAmount(int amount);
     static inline int beforBetAmount = 0;
 
-    static const BySeat<glm::vec3> playerPosition;
-    static const BySeat<glm::vec3> buttonImagePosition;
-    static const BySeat<glm::vec3> betAmountPosition;  // relative to the seat
+    static const BySeat<Vec3> playerPosition;
+    static const BySeat<Vec3> buttonImagePosition;
+    static const BySeat<Vec3> betAmountPosition;  // relative to the seat
     static const HandGrid::Names& handList;
     static const BySeat<std::string> positionName;
 

@@ -1,0 +1,98 @@
+#include "engine/Atlas.h"
+
+#include <utility>
+
+#include "engine/Font.h"
+
+namespace {
+
+constexpr int largestSide = 4096;
+constexpr float largestPicture = 1024;
+// Filtering reads a little beyond an entry, so its edge pixels are repeated this far.
+constexpr int padding = 2;
+
+Image Padded(const Image& image) {
+    Image padded{image.width + 2 * padding, image.height + 2 * padding};
+    padded.rgba.resize(std::size_t{4} * padded.width * padded.height);
+    std::uint8_t* out = padded.rgba.data();
+    for (int y = 0; y < padded.height; ++y) {
+        const std::uint8_t* const row =
+            &image.rgba[4 * image.width * std::clamp(y - padding, 0, image.height - 1)];
+        for (int i = 0; i < padding; ++i) out = std::copy_n(row, 4, out);
+        out = std::copy_n(row, 4 * image.width, out);
+        for (int i = 0; i < padding; ++i) out = std::copy_n(row + 4 * (image.width - 1), 4, out);
+    }
+    return padded;
+}
+
+std::uint64_t Key(std::uint64_t id, std::uint64_t variant) {
+    return id << 32 | variant;
+}
+
+}  // namespace
+
+Atlas::Entry Atlas::GlyphAt(int glyphIndex, int sizeInSteps, int shiftInSteps) {
+    const auto [entry, isNew] = glyphs.try_emplace(Key(glyphIndex, sizeInSteps * shiftSteps + shiftInSteps));
+    if (isNew) {
+        const Font::Bitmap bitmap = Font::Rasterise(glyphIndex, static_cast<float>(sizeInSteps) / sizeSteps,
+                                                    static_cast<float>(shiftInSteps) / shiftSteps);
+        entry->second = {Store(bitmap.image), bitmap.offset};
+    }
+    return entry->second;
+}
+
+Atlas::Entry Atlas::PictureAt(const Picture& picture, float pixelWidth) {
+    int halvings = 0;
+    for (Vec2 size = picture.PixelSize();
+         size.x / 2 >= std::max(pixelWidth - 0.5f, 1.0f) || std::max(size.x, size.y) > largestPicture;
+         size = size * 0.5f) {
+        ++halvings;
+    }
+    const auto [entry, isNew] = pictures.try_emplace(Key(picture.Id(), halvings));
+    if (isNew) entry->second = {Store(picture.Pixels(halvings))};
+    return entry->second;
+}
+
+Rect Atlas::Store(const Image& image) {
+    Image padded = Padded(image);
+    Shelf* const shelf = ShelfFor(padded.width, padded.height);
+    if (!shelf) {
+        isFull = true;
+        return {};
+    }
+    const int x = std::exchange(shelf->used, shelf->used + padded.width);
+    uploads.push_back({x, shelf->y, std::move(padded)});
+    const Vec2 corner{static_cast<float>(x + padding), static_cast<float>(shelf->y + padding)};
+    return {corner, corner + Vec2{static_cast<float>(image.width), static_cast<float>(image.height)}};
+}
+
+Atlas::Shelf* Atlas::ShelfFor(int width, int height) {
+    constexpr int heightStep = 8;
+    const int shelfHeight = (height + heightStep - 1) / heightStep * heightStep;
+    for (Shelf& shelf : shelves) {
+        const bool isSnug = shelf.height >= shelfHeight && shelf.height <= shelfHeight * 3 / 2;
+        if (isSnug && shelf.used + width <= side) return &shelf;
+    }
+    const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
+    if (top + shelfHeight > side || width > side) return nullptr;
+    return &shelves.emplace_back(Shelf{top, shelfHeight, 0});
+}
+
+void Atlas::Clear() {
+    isFull = false;
+    shelves.clear();
+    glyphs.clear();
+    pictures.clear();
+    uploads.clear();
+}
+
+bool Atlas::Grow() {
+    if (side == largestSide) return false;
+    side *= 2;
+    Clear();
+    return true;
+}
+
+std::vector<Atlas::Upload> Atlas::TakeUploads() {
+    return std::exchange(uploads, {});
+}

@@ -1,0 +1,39 @@
+// One frame as quads in display pixels, ready for the renderer.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "base/Geometry.h"
+
+// Every quad is a rounded box that the shader cuts out by its distance field, filled in one of three ways.
+struct Vertex {
+    enum Fill { Texture = 0, Linear = 1, Radial = 2 };
+    using Rgba = std::array<std::uint8_t, 4>;  // alpha multiplied in
+
+    Vec2 position;
+    Vec2 local;  // from the box's centre, along its own axes, y up
+    Vec2 texel;
+    Vec2 halfSize;
+    float radius;
+    float ringWidth;  // 0 fills the box
+    float softness;   // the width of the edge
+    float fill;
+    Rgba color;
+    Rgba endColor;
+};
+
+struct DrawList {
+    // One draw call.
+    struct Batch {
+        Rect clip;
+        int firstQuad;
+        int quadCount;
+    };
+    // As many as 16-bit indices reach.
+    static constexpr int maxQuadsPerBatch = 16384;
+
+    std::vector<Vertex> vertices;  // four a quad
+    std::vector<Batch> batches;
+};

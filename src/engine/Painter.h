@@ -1,0 +1,33 @@
+// Turns the scene into a draw list. It needs no graphics context, and reuses its memory from frame to frame.
+#pragma once
+
+#include "engine/Atlas.h"
+#include "engine/Camera.h"
+#include "engine/DrawList.h"
+#include "engine/Node.h"
+
+class Painter {
+public:
+    const DrawList& Paint(const Node& root, const Camera& camera);
+
+    Atlas& GetAtlas() { return atlas; }
+
+private:
+    // What a node inherits; all in display pixels.
+    struct Pen {
+        Transform transform;
+        Rect clip;
+        Color tint;
+    };
+    struct Quad;
+
+    void PaintNode(const Node& node, Pen pen);
+    void PaintBox(const Look& look, const Pen& pen);
+    void PaintPicture(const Look& look, const Pen& pen);
+    void PaintText(const Node& node, const Pen& pen);
+    void PaintGlyphs(const TextLayout& layout, const Pen& pen, std::optional<Color> color);
+    void Add(const Quad& quad, const Rect& clip);
+
+    Atlas atlas;
+    DrawList list;
+};

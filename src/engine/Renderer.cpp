@@ -1,0 +1,184 @@
+#include "engine/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr const char* varyings = R"(
+#if defined(GL_FRAGMENT_PRECISION_HIGH)
+precision highp float;
+#else
+precision mediump float;
+#endif
+varying vec4 place;  // local position, texture position
+varying vec2 extent;
+varying vec4 shape;  // radius, ring width, softness, fill
+varying vec4 start;
+varying vec4 end;
+)";
+
+constexpr const char* vertexShader = R"(
+uniform highp vec3 scales;  // display pixels to clip space, texels to texture space
+attribute highp vec2 position;
+attribute highp vec4 localAndTexel;
+attribute vec2 halfSize;
+attribute vec4 form;
+attribute vec4 color;
+attribute vec4 endColor;
+
+void main() {
+    gl_Position = vec4(position * scales.xy + vec2(-1.0, 1.0), 0.0, 1.0);
+    place = vec4(localAndTexel.xy, localAndTexel.zw * scales.z);
+    extent = halfSize;
+    shape = form;
+    start = color;
+    end = endColor;
+})";
+
+constexpr const char* fragmentShader = R"(
+uniform sampler2D atlas;
+
+void main() {
+    vec2 corner = abs(place.xy) - extent + shape.x;
+    float outside = length(max(corner, 0.0)) + min(max(corner.x, corner.y), 0.0) - shape.x;
+    float coverage = smoothstep(0.0, 1.0, 0.5 - outside / shape.z);
+    if (shape.y > 0.0) coverage *= clamp(0.5 + outside + shape.y, 0.0, 1.0);
+
+    vec4 paint = start * texture2D(atlas, place.zw);
+    if (shape.w > 0.5) {
+        vec2 unit = place.xy / extent;
+        float along = shape.w > 1.5 ? length(unit) : 0.5 - 0.5 * unit.y;
+        paint = mix(start, end, clamp(along, 0.0, 1.0));
+        // A trace of noise hides the bands of a long, dark gradient.
+        float noise = fract(52.9829 * fract(dot(gl_FragCoord.xy, vec2(0.0671106, 0.00583715)))) - 0.5;
+        paint.rgb += noise * paint.a * 0.98 / 255.0;
+    }
+    gl_FragColor = paint * coverage;
+})";
+
+struct Attribute {
+    const char* name;
+    GLint count;
+    GLenum type;
+    std::size_t offset;
+};
+
+constexpr Attribute attributes[] = {
+    {"position", 2, GL_FLOAT, offsetof(Vertex, position)},
+    {"localAndTexel", 4, GL_FLOAT, offsetof(Vertex, local)},
+    {"halfSize", 2, GL_FLOAT, offsetof(Vertex, halfSize)},
+    {"form", 4, GL_FLOAT, offsetof(Vertex, radius)},
+    {"color", 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
+    {"endColor", 4, GL_UNSIGNED_BYTE, offsetof(Vertex, endColor)},
+};
+
+void AttachShader(GLuint program, GLenum kind, const char* body) {
+    const GLuint shader = glCreateShader(kind);
+    const char* const sources[] = {varyings, body};
+    glShaderSource(shader, 2, sources, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+}
+
+GLuint BuildProgram() {
+    const GLuint program = glCreateProgram();
+    AttachShader(program, GL_VERTEX_SHADER, vertexShader);
+    AttachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
+    for (GLuint i = 0; i < std::size(attributes); ++i) glBindAttribLocation(program, i, attributes[i].name);
+    glLinkProgram(program);
+
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+    if (!isLinked) {
+        char reason[512] = "";
+        glGetProgramInfoLog(program, sizeof reason, nullptr, reason);
+        throw std::runtime_error(std::string("Renderer: シェーダーを作成できません ") + reason);
+    }
+    return program;
+}
+
+void BindNewBuffer(GLenum target) {
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(target, buffer);
+}
+
+void UploadQuadIndices() {
+    std::vector<GLushort> indices;
+    for (int quad = 0; quad < DrawList::maxQuadsPerBatch; ++quad) {
+        for (const int corner : {0, 1, 2, 2, 1, 3})
+            indices.push_back(static_cast<GLushort>(4 * quad + corner));
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
+                 indices.data(), GL_STATIC_DRAW);
+}
+
+void PointAttributesAt(int quad) {
+    for (GLuint i = 0; i < std::size(attributes); ++i) {
+        const Attribute& attribute = attributes[i];
+        glVertexAttribPointer(i, attribute.count, attribute.type, attribute.type != GL_FLOAT, sizeof(Vertex),
+                              reinterpret_cast<const void*>(4 * quad * sizeof(Vertex) + attribute.offset));
+    }
+}
+
+GLint Whole(float pixels) {
+    return static_cast<GLint>(std::lround(pixels));
+}
+
+}  // namespace
+
+Renderer::Renderer() {
+    const GLuint program = BuildProgram();
+    glUseProgram(program);
+    scalesLocation = glGetUniformLocation(program, "scales");
+    for (GLuint i = 0; i < std::size(attributes); ++i) glEnableVertexAttribArray(i);
+
+    BindNewBuffer(GL_ARRAY_BUFFER);
+    BindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
+    UploadQuadIndices();
+
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glClearColor(0, 0, 0, 1);
+}
+
+void Renderer::UpdateTexture(Atlas& atlas) {
+    if (textureSide != atlas.Side()) {
+        textureSide = atlas.Side();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, textureSide, textureSide, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+    }
+    for (const Atlas::Upload& upload : atlas.TakeUploads()) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, upload.x, upload.y, upload.image.width, upload.image.height,
+                        GL_RGBA, GL_UNSIGNED_BYTE, upload.image.rgba.data());
+    }
+}
+
+void Renderer::Draw(const DrawList& list, Atlas& atlas, Vec2 displaySize) {
+    UpdateTexture(atlas);
+    glViewport(0, 0, Whole(displaySize.x), Whole(displaySize.y));
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+
+    glUniform3f(scalesLocation, 2 / displaySize.x, -2 / displaySize.y,
+                1.0f / static_cast<float>(textureSide));
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(Vertex)),
+                 list.vertices.data(), GL_STREAM_DRAW);
+    for (const DrawList::Batch& batch : list.batches) {
+        const Rect& clip = batch.clip;
+        glScissor(Whole(clip.min.x), Whole(displaySize.y) - Whole(clip.max.y),
+                  Whole(clip.max.x) - Whole(clip.min.x), Whole(clip.max.y) - Whole(clip.min.y));
+        PointAttributesAt(batch.firstQuad);
+        glDrawElements(GL_TRIANGLES, 6 * batch.quadCount, GL_UNSIGNED_SHORT, nullptr);
+    }
+}
