@@ -18,6 +18,7 @@ protected:
     std::vector<std::string> TakeErrors();
     std::vector<std::string> TakeWarnings();
     std::vector<std::string> TakeInfos();
+    const std::vector<std::string>& Warnings() const { return warnings; }
 
     // Files of the data folder, behind the game's back.
     std::string ReadFile(const std::string& name) const;

@@ -1,0 +1,21 @@
+#include "app/ComponentList.h"
+
+#include "app/Initializer.h"
+#include "engine/Camera.h"
+#include "framework/Kelvo_LayoutController.h"
+#include "framework/Kelvo_SystemLayout.h"
+#include "framework/ScrollTrigger.h"
+#include "screens/title/Layout_Title.h"
+#include "ui/Controls.h"
+
+void RegisterComponents() {
+    Component::Register<Camera>("Camera");
+    Component::Register<Initializer>("Initializer");
+    Component::Register<Kelvo_LayoutController>("Kelvo_LayoutController");
+    Component::Register<Kelvo_SystemLayout>("Kelvo_SystemLayout");
+    Component::Register<PressHighlight>("PressHighlight");
+    Component::Register<ScrollController>("ScrollController");
+    Component::Register<ScrollTrigger>("ScrollTrigger");
+
+    Component::Register<Layout_Title>("Layout_Title");
+}

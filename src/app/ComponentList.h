@@ -1,0 +1,4 @@
+// The components that a template may name.
+#pragma once
+
+void RegisterComponents();

@@ -1,0 +1,27 @@
+// The layer in front of every screen: the bars above and below it, the fade, and a debug frame counter.
+#pragma once
+
+#include "framework/Kelvo_Behaviour.h"
+
+class Kelvo_SystemLayout : public Kelvo_Behaviour {
+public:
+    static constexpr float blackOutTime = 0.2f;
+
+    void Initialize();
+
+    // `finishAction` runs one frame after the picture has turned black.
+    static void BlackOut(Action finishAction);
+    static void BlackIn();
+    static bool IsFading() { return blackOutSR && blackOutSR->IsShown(); }
+
+private:
+    Node& AddBlackRect(const char* name, Vec3 scale, float y);
+    void Fade(const char* tag, float from, float to);
+    Routine BlackOutRoutine(Action finishAction);
+    Routine BlackInRoutine();
+    Routine UpdateFPS();
+
+    static inline Handle<Kelvo_SystemLayout> self;
+    static inline Handle<Node> blackOutSR;
+    Handle<Node> FPSTM;
+};

@@ -1,0 +1,1 @@
+#include "screens/title/Layout_Title.h"

@@ -1,0 +1,33 @@
+#include "ui/Controls.h"
+
+#include "platform/Device.h"
+#include "ranges/Setting.h"
+
+void Controls::SetUsable(Node& picture, Node& clickTarget, bool isUsable) {
+    picture.SetColor(isUsable ? Color::White() : Color::Grey(0.5f));
+    clickTarget.Show(isUsable);
+}
+
+void Controls::BindStoreButtons(Node& promotion) {
+    Kelvo_ClickEvent::SetOnClickEvent(promotion.Find("GooglePlay/ClickTarget"),
+                                      [] { Device::OpenUrl(Setting::appURL_Android()); });
+    Kelvo_ClickEvent::SetOnClickEvent(promotion.Find("iOS/ClickTarget"),
+                                      [] { Device::OpenUrl(Setting::appURL_iOS()); });
+}
+
+Routine Controls::Spin(Handle<Node> spinner) {
+    constexpr float secondsPerSpoke = 0.2f, degreesPerSpoke = -30;
+    for (;;) {
+        co_await Wait(secondsPerSpoke);
+        spinner->Turn(degreesPerSpoke);
+    }
+}
+
+void PressHighlight::OnPointer(PointerAction action) {
+    if (action == PointerAction::Press) Find("Pressed").Show();
+    if (action == PointerAction::Release || action == PointerAction::Exit) Find("Pressed").Hide();
+}
+
+void PressHighlight::OnDisable() {
+    Find("Pressed").Hide();
+}

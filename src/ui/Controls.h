@@ -1,0 +1,24 @@
+// Small behaviours that the controls of several screens share.
+#pragma once
+
+#include "framework/Kelvo_ClickEvent.h"
+
+namespace Controls {
+
+// A choice that cannot be made is grey, and its touch area is hidden.
+void SetUsable(Node& picture, Node& clickTarget, bool isUsable);
+
+// Binds the buttons "GooglePlay" and "iOS" of a promotion to their store pages.
+void BindStoreButtons(Node& promotion);
+
+// Turns a waiting indicator, a spoke at a time, without end.
+Routine Spin(Handle<Node> spinner);
+
+}  // namespace Controls
+
+// Shows its node's child "Pressed" while the pointer is down on the node.
+class PressHighlight : public Component {
+public:
+    void OnPointer(PointerAction action) override;
+    void OnDisable() override;
+};
