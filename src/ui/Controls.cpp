@@ -8,6 +8,12 @@ void Controls::SetUsable(Node& picture, Node& clickTarget, bool isUsable) {
     clickTarget.Show(isUsable);
 }
 
+void Controls::ChooseLanguage(Node& label) {
+    const bool isEnglish = Caption::IsEnglish();
+    label.SetDrawn(!isEnglish);
+    label.Find(label.Name() + "_EN").Show(isEnglish);
+}
+
 void Controls::BindStoreButtons(Node& promotion) {
     Kelvo_ClickEvent::SetOnClickEvent(promotion.Find("GooglePlay/ClickTarget"),
                                       [] { Device::OpenUrl(Setting::appURL_Android()); });

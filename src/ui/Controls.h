@@ -8,6 +8,10 @@ namespace Controls {
 // A choice that cannot be made is grey, and its touch area is hidden.
 void SetUsable(Node& picture, Node& clickTarget, bool isUsable);
 
+// For a label that draws its Japanese face itself and holds the English one in the child named as it is, with
+// "_EN": leaves the face of the player's language.
+void ChooseLanguage(Node& label);
+
 // Binds the buttons "GooglePlay" and "iOS" of a promotion to their store pages.
 void BindStoreButtons(Node& promotion);
 
