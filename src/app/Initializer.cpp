@@ -7,6 +7,7 @@
 #include "framework/Kelvo_LayoutController.h"
 #include "framework/Kelvo_SystemLayout.h"
 #include "store/UserData.h"
+#include "training/SessionLog.h"
 #include "ui/AssetList.h"
 #include "ui/Screens.h"
 
@@ -34,5 +35,6 @@ Routine Initializer::InitializeRoutine() {
     co_await NextFrame();
 
     UserData::Initialize();
+    SessionLog::Initialize();
     Kelvo_LayoutController::ChangeLayout(Screens::title);
 }

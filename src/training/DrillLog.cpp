@@ -1,0 +1,60 @@
+#include "training/DrillLog.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/SavedJson.h"
+
+namespace {
+
+void AppendQuoted(std::string& json, const std::string& value) {
+    const auto isPlain = [](char c) { return c >= '0' && c <= 'z' && c != '\\'; };
+    if (std::all_of(value.begin(), value.end(), isPlain)) {
+        json.append("\"").append(value).append("\"");
+    } else {
+        json += WriteJson(value);
+    }
+}
+
+bool AddLine(DrillLog& log, const Json& line) {
+    if (!line.is_string()) return false;
+    try {
+        log.AddAnswer(HandLogBase::StringToObject(line.get_ref<const std::string&>()));
+        return true;
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+DrillLog DrillLog::Read(const std::string& fileName, std::string_view content) {
+    DrillLog log;
+    SavedJson::ReadMembers(fileName, content, [&](const std::string& id, const Json& lines) {
+        if (!lines.is_array() || !log.AddSession(id)) return false;
+        log.sessions.at(id).reserve(lines.size());
+        bool isSound = true;
+        for (const Json& line : lines) isSound &= AddLine(log, line);
+        return isSound;
+    });
+    return log;
+}
+
+bool DrillLog::AddSession(const std::string& id) {
+    if (!sessions.try_emplace(id).second) return false;
+    text.pop_back();  // the closing }
+    if (sessions.size() > 1) text += ',';
+    AppendQuoted(text, id);
+    text += ":[]}";
+    return true;
+}
+
+void DrillLog::AddAnswer(HandLogBase answer) {
+    if (sessions.empty()) throw std::logic_error("DrillLog: セッションが開始されていません");
+    Answers& answers = std::prev(sessions.end()).value();
+    text.resize(text.size() - 2);  // the closing ]}
+    if (!answers.empty()) text += ',';
+    AppendQuoted(text, answer.ToString());
+    text += "]}";
+    answers.push_back(std::move(answer));
+}
