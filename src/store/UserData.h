@@ -37,7 +37,7 @@ public:
     static void Initialize();
 
     // Settings; their values are named in SettingValues.h.
-    static std::string GetRangeSourceSetting();
+    static std::string GetRangeSourceSetting();  // one of the three, whatever is stored
     static bool SetRangeSourceSetting(const std::string& setValue);
     static std::string GetSpeedSetting();
     static bool SetSpeedSetting(const std::string& setValue);

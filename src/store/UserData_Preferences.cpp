@@ -30,7 +30,9 @@ bool CountUp(const std::string& key) {
 }  // namespace
 
 std::string UserData::GetRangeSourceSetting() {
-    return GetSetting(rangeSourceKey, RangeSource::builtIn);
+    const std::string source = Preferences::GetString(rangeSourceKey);
+    const bool isCustom = source == RangeSource::original1 || source == RangeSource::original2;
+    return isCustom ? source : RangeSource::builtIn;
 }
 
 bool UserData::SetRangeSourceSetting(const std::string& setValue) {
