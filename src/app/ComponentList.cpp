@@ -5,6 +5,8 @@
 #include "framework/Kelvo_LayoutController.h"
 #include "framework/Kelvo_SystemLayout.h"
 #include "framework/ScrollTrigger.h"
+#include "ringgame/HandAnimation.h"
+#include "ringgame/PokerPlayer.h"
 #include "screens/title/Layout_Title.h"
 #include "ui/Controls.h"
 
@@ -16,6 +18,9 @@ void RegisterComponents() {
     Component::Register<PressHighlight>("PressHighlight");
     Component::Register<ScrollController>("ScrollController");
     Component::Register<ScrollTrigger>("ScrollTrigger");
+
+    Component::Register<HandAnimation>("HandAnimation");
+    Component::Register<PokerPlayer>("PokerPlayer");
 
     Component::Register<Layout_Title>("Layout_Title");
 }
