@@ -8,6 +8,7 @@
 #include "ringgame/HandAnimation.h"
 #include "ringgame/PokerPlayer.h"
 #include "screens/title/Layout_Title.h"
+#include "screens/title/PopupAd.h"
 #include "ui/Controls.h"
 
 void RegisterComponents() {
@@ -23,4 +24,5 @@ void RegisterComponents() {
     Component::Register<PokerPlayer>("PokerPlayer");
 
     Component::Register<Layout_Title>("Layout_Title");
+    Component::Register<PopupAd>("PopupAd");
 }

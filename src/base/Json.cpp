@@ -1,5 +1,7 @@
 #include "base/Json.h"
 
+#include "base/Strings.h"
+
 namespace {
 
 // Copying and writing a value recurse, so depth has to be bounded before a value exists.
@@ -31,6 +33,20 @@ std::optional<Json> ParseJson(std::string_view text) {
     Json value = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (value.is_discarded()) return std::nullopt;
     return value;
+}
+
+bool ReadMember(const Json& object, const char* name, std::string& text) {
+    const auto member = object.find(name);
+    if (member == object.end() || !member->is_string()) return false;
+    text = member->get<std::string>();
+    return true;
+}
+
+bool ReadMember(const Json& object, const char* name, int& number) {
+    std::string text;
+    const std::optional<int> parsed = ReadMember(object, name, text) ? ParseInt(text) : std::nullopt;
+    number = parsed.value_or(0);
+    return parsed.has_value();
 }
 
 std::string WriteJson(const Json& value) {

@@ -12,5 +12,9 @@ using Json = nlohmann::ordered_json;
 // Reads text from outside the program. Nothing when it is not JSON or is nested absurdly deep.
 std::optional<Json> ParseJson(std::string_view text);
 
+// False unless `object` is an object with a text of that name. A number, too, is read from a text.
+bool ReadMember(const Json& object, const char* name, std::string& text);
+bool ReadMember(const Json& object, const char* name, int& number);
+
 // Compact text; bytes that are not UTF-8 are replaced.
 std::string WriteJson(const Json& value);

@@ -1,6 +1,7 @@
 #include "base/Strings.h"
 
 #include <fmt/core.h>
+#include <utf8cpp/utf8.h>
 
 #include <charconv>
 
@@ -14,6 +15,11 @@ std::optional<int> ParseInt(std::string_view text) {
 
 bool IsDigits(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+bool IsPlainFileName(std::string_view name) {
+    constexpr std::string_view forbidden("/\\\0", 3);
+    return !name.empty() && name.front() != '.' && name.find_first_of(forbidden) == std::string_view::npos;
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -31,6 +37,12 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
     for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) {
         text.replace(at, from.size(), to);
     }
+    return text;
+}
+
+std::string DecodeUtf8(std::string_view bytes) {
+    std::string text;
+    utf8::replace_invalid(bytes.begin(), bytes.end(), std::back_inserter(text));
     return text;
 }
 

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "base/Log.h"
+#include "base/Strings.h"
 
 namespace {
 
@@ -36,12 +37,6 @@ public:
 
     const int descriptor;
 };
-
-// A name without a separator cannot lead out of the folder.
-bool IsPlainName(const std::string& name) {
-    constexpr std::string_view forbidden("/\\\0", 3);
-    return !name.empty() && name.front() != '.' && name.find_first_of(forbidden) == std::string::npos;
-}
 
 std::string PathOf(const std::string& name) {
     return dataFolder + "/" + name;
@@ -125,7 +120,7 @@ int Storage::OpenCount() {
 
 std::optional<std::string> Storage::Read(const std::string& name) {
     std::string bytes;
-    const int error = IsPlainName(name) ? ReadWhole(PathOf(name), bytes) : EINVAL;
+    const int error = IsPlainFileName(name) ? ReadWhole(PathOf(name), bytes) : EINVAL;
     unreadableFiles.erase(name);
     if (error == 0) return bytes;
     if (error != ENOENT) {
@@ -137,7 +132,7 @@ std::optional<std::string> Storage::Read(const std::string& name) {
 
 bool Storage::Write(const std::string& name, std::string_view bytes) {
     if (dataFolder.empty()) return FailToWrite(name, "保存先が開かれていません");
-    if (!IsPlainName(name)) return FailToWrite(name, "ファイル名が不正です");
+    if (!IsPlainFileName(name)) return FailToWrite(name, "ファイル名が不正です");
     if (unreadableFiles.contains(name)) return FailToWrite(name, "読めなかったファイルは上書きしません");
     if (damagedFilesWithoutCopy.contains(name) && !CopyAside(name)) {
         return FailToWrite(name, "壊れた内容をまだ退避できていません");
@@ -150,5 +145,5 @@ bool Storage::Write(const std::string& name, std::string_view bytes) {
 void Storage::KeepDamaged(const std::string& name) {
     Log::Warning(
         fmt::format("Storage:「{}」が壊れています。読める項目だけを使い、元の内容は退避します", name));
-    if (IsPlainName(name) && !CopyAside(name)) damagedFilesWithoutCopy.insert(name);
+    if (IsPlainFileName(name) && !CopyAside(name)) damagedFilesWithoutCopy.insert(name);
 }

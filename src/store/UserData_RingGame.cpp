@@ -32,20 +32,6 @@ Json ToJson(const SessionEntry& session) {
             {"BB", std::to_string(session.BB)}};
 }
 
-bool ReadMember(const Json& object, const char* name, std::string& text) {
-    const auto member = object.find(name);
-    if (member == object.end() || !member->is_string()) return false;
-    text = member->get<std::string>();
-    return true;
-}
-
-bool ReadMember(const Json& object, const char* name, int& number) {
-    std::string text;
-    const std::optional<int> parsed = ReadMember(object, name, text) ? ParseInt(text) : std::nullopt;
-    number = parsed.value_or(0);
-    return parsed.has_value();
-}
-
 // The history screen names the position and divides by the big blind.
 bool IsPlayable(const SessionEntry& session) {
     const int seats = session.playerCount;
