@@ -7,6 +7,11 @@
 #include "framework/ScrollTrigger.h"
 #include "ringgame/HandAnimation.h"
 #include "ringgame/PokerPlayer.h"
+#include "screens/rangeeditor/Layout_RangeMake.h"
+#include "screens/rangeeditor/Layout_Setting.h"
+#include "screens/rangeeditor/Popup_CustomNotice.h"
+#include "screens/rangeeditor/Popup_HandRange.h"
+#include "screens/rangeeditor/Popup_NumberEdit.h"
 #include "screens/title/Layout_Title.h"
 #include "screens/title/PopupAd.h"
 #include "ui/Controls.h"
@@ -25,4 +30,10 @@ void RegisterComponents() {
 
     Component::Register<Layout_Title>("Layout_Title");
     Component::Register<PopupAd>("PopupAd");
+
+    Component::Register<Layout_RangeMake>("Layout_RangeMake");
+    Component::Register<Layout_Setting>("Layout_Setting");
+    Component::Register<Popup_CustomNotice>("Popup_CustomNotice");
+    Component::Register<Popup_HandRange>("Popup_HandRange");
+    Component::Register<Popup_NumberEdit>("Popup_NumberEdit");
 }

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr const char* actionsMember = "baseAction";
-constexpr const char* percentagesMember = "raisePercent";
-
 // A seat that the table lacks has no slot of its own, and counts as unfixed.
 int SixSeatPosition(int playerCount, int position) {
     const auto table = Setting::positionName.find(playerCount);

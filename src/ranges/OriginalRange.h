@@ -46,6 +46,10 @@ public:
         std::string key, data;  // the arguments of UserData::SetOriginalRange
     };
 
+    // The two members of a saved range, each from hand name to text.
+    static constexpr const char* actionsMember = "baseAction";
+    static constexpr const char* percentagesMember = "raisePercent";
+
     OriginalRange() = delete;
 
     // 1 or 2 for a custom range source.

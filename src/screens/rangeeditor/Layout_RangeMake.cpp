@@ -1,0 +1,129 @@
+// The editor's screen: its buttons, its two questions and saving.
+#include "screens/rangeeditor/Layout_RangeMake.h"
+
+#include <fmt/core.h>
+
+#include "ranges/Setting.h"
+#include "screens/rangeeditor/Layout_Setting.h"
+#include "store/UserData.h"
+#include "ui/Screens.h"
+
+namespace {
+
+constexpr const char* resetQuestion = "Popup_ResetConfirm";
+constexpr const char* exitQuestion = "Popup_ExitConfirm";
+
+// Shows a question whose button "ButtonCancel" hides it again.
+Node& Ask(Node& question) {
+    question.Show();
+    Kelvo_ClickEvent::SetOnClickEvent(question.Find("ButtonCancel/ClickTarget"),
+                                      [&question] { question.Hide(); });
+    return question;
+}
+
+}  // namespace
+
+RangeSlot Layout_RangeMake::Target() {
+    return {targetRangeNumber, targetRangeType, positionNumber, raiserPositionNumber};
+}
+
+std::string Layout_RangeMake::DescribeTarget() {
+    const auto line = [](const Caption& label, const auto& value) {
+        return fmt::format("{}{}\n", label.Current(), value);
+    };
+    const auto& seatNames = Setting::positionName.at(RangeSlot::playerCount);
+    const Caption open{"Open", "オープン"}, threeBet{"3Bet", "3ベット"};
+
+    std::string text = line({"Range", "レンジ"}, targetRangeNumber);
+    text += line(targetRangeType == RangeType::open ? open : threeBet, "");
+    text += line({"Position：", "ポジション："}, seatNames.at(positionNumber));
+    if (targetRangeType == RangeType::threeBet)
+        text += line({"Raiser：", "レイザー："}, seatNames.at(raiserPositionNumber));
+    return text;
+}
+
+void Layout_RangeMake::OnActiveLayout() {
+    self = *this;
+    Find(resetQuestion).Hide();
+    Find(exitQuestion).Hide();
+    Find("Status/Text").SetText(DescribeTarget());
+
+    isNeedSaveConfirm = false;
+    baseActionHistory.clear();
+    raisePercentHistory.clear();
+    Load();
+
+    BuildGrid();
+    BindButtons();
+    SetImage();
+    ResetAllCell();
+}
+
+void Layout_RangeMake::BindButtons() {
+    Kelvo_ClickEvent::SetOnClickEvent(Find("Button_Exit/ClickTarget"), [this] { Exit(); });
+    Kelvo_ClickEvent::SetOnClickEvent(Find("Buttons/Reset/ClickTarget"), [this] { Reset(); });
+    Kelvo_ClickEvent::SetOnClickEvent(Find("Buttons/Save/ClickTarget"), [this] { Save(); });
+    Kelvo_ClickEvent::SetOnClickEvent(
+        Find("Buttons/Undo/ClickTarget"), [this] { Undo(); }, Kelvo_ClickEvent::chainClicks);
+    for (const char* const tool : Mode::all) {
+        Kelvo_ClickEvent::SetOnClickEvent(Find("Buttons").Find(tool).Find("ClickTarget"), [this, tool] {
+            mode = tool;
+            SetImage();
+        });
+    }
+}
+
+void Layout_RangeMake::SetImage() {
+    for (const char* const tool : Mode::all) Find("Buttons").Find(tool).Find("Button_Selected").Show(mode == tool);
+}
+
+void Layout_RangeMake::Reset() {
+    Node& question = Ask(Find(resetQuestion));
+    Kelvo_ClickEvent::SetOnClickEvent(question.Find("ButtonOK/ClickTarget"), [this, &question] {
+        TakeSnapshot();
+        RecordSnapshot();
+        FoldEverything();
+        ResetAllCell();
+        isNeedSaveConfirm = true;
+        question.Hide();
+    });
+}
+
+bool Layout_RangeMake::Save() {
+    const auto [key, data] = OriginalRange::MakingDataToSaveData(Target(), baseAction, raisePercent);
+    const bool isSaved = UserData::SetOriginalRange(key, data);
+    if (isSaved) isNeedSaveConfirm = false;
+    ShowSaveNotice(isSaved);
+    return isSaved;
+}
+
+void Layout_RangeMake::ShowSaveNotice(bool isSaved) {
+    constexpr const char* tag = "Save";
+    // The failure takes longer to read, and must not be missed.
+    constexpr float savedSeconds = 2, failedSeconds = 6;
+
+    Node &saved = Find("Buttons/Save/Saved"), &failed = Find("Buttons/Save/Failed");
+    saved.Show(isSaved);
+    failed.Show(!isSaved);
+    Node& notice = isSaved ? saved : failed;
+    TaskCancel(tag);
+    AddAnimationTask({.tag = tag,
+                      .duration = isSaved ? savedSeconds : failedSeconds,
+                      .startValue = 1,
+                      .endValue = 0,
+                      .animationFunc = Kelvo_Easing::QuinticIn,
+                      .runningAction = [&notice](float alpha) { notice.SetColor(Color::White(alpha)); }});
+}
+
+void Layout_RangeMake::Exit() {
+    Layout_Setting::needViewCustomNoticePopup = true;
+    const Action leave = Screens::SwitchTo(Screens::setting);
+    if (!isNeedSaveConfirm) return leave();
+
+    Node& question = Ask(Find(exitQuestion));
+    Kelvo_ClickEvent::SetOnClickEvent(question.Find("ButtonNosave/ClickTarget"), leave);
+    Kelvo_ClickEvent::SetOnClickEvent(question.Find("ButtonSave/ClickTarget"), [this, &question, leave] {
+        if (Save()) return leave();
+        question.Hide();
+    });
+}
