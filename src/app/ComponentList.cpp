@@ -7,6 +7,7 @@
 #include "framework/ScrollTrigger.h"
 #include "ringgame/HandAnimation.h"
 #include "ringgame/PokerPlayer.h"
+#include "screens/rangeeditor/Layout_RangeEdit.h"
 #include "screens/rangeeditor/Layout_RangeMake.h"
 #include "screens/rangeeditor/Layout_Setting.h"
 #include "screens/rangeeditor/Popup_CustomNotice.h"
@@ -31,6 +32,7 @@ void RegisterComponents() {
     Component::Register<Layout_Title>("Layout_Title");
     Component::Register<PopupAd>("PopupAd");
 
+    Component::Register<Layout_RangeEdit>("Layout_RangeEdit");
     Component::Register<Layout_RangeMake>("Layout_RangeMake");
     Component::Register<Layout_Setting>("Layout_Setting");
     Component::Register<Popup_CustomNotice>("Popup_CustomNotice");

@@ -74,7 +74,8 @@ void Layout_RangeMake::BindButtons() {
 }
 
 void Layout_RangeMake::SetImage() {
-    for (const char* const tool : Mode::all) Find("Buttons").Find(tool).Find("Button_Selected").Show(mode == tool);
+    for (const char* const tool : Mode::all)
+        Find("Buttons").Find(tool).Find("Button_Selected").Show(mode == tool);
 }
 
 void Layout_RangeMake::Reset() {

@@ -71,7 +71,8 @@ void Layout_RangeMake::BuildGrid() {
 
 void Layout_RangeMake::Load() {
     FoldEverything();
-    const Json saved = ParseJson(UserData::GetOriginalRange(OriginalRange::GetSaveKey(Target()))).value_or(Json());
+    const Json saved =
+        ParseJson(UserData::GetOriginalRange(OriginalRange::GetSaveKey(Target()))).value_or(Json());
     if (Overlay(baseAction, saved, OriginalRange::actionsMember, ReadAction))
         Overlay(raisePercent, saved, OriginalRange::percentagesMember, ReadPercentage);
 }

@@ -6,6 +6,7 @@
 #include "framework/Kelvo_LayoutController.h"
 #include "screens/rangeeditor/Layout_RangeMake.h"
 #include "store/UserData.h"
+#include "training/SessionLog.h"
 #include "ui/AssetList.h"
 #include "ui/Screens.h"
 
@@ -26,11 +27,15 @@ struct Row {
 // Each source has drill logs of its own, and the next answer must not be filed with another's.
 bool ChooseRangeSource(const std::string& source) {
     const bool isStored = UserData::SetRangeSourceSetting(source);
+    SessionLog::Initialize();
     return isStored;
 }
 
 const Row rows[] = {
-    {"Speed", {SpeedSetting::normal, SpeedSetting::fast}, UserData::GetSpeedSetting, UserData::SetSpeedSetting},
+    {"Speed",
+     {SpeedSetting::normal, SpeedSetting::fast},
+     UserData::GetSpeedSetting,
+     UserData::SetSpeedSetting},
     {"CardColor",
      {CardColorSetting::twoColor, CardColorSetting::fourColor},
      UserData::GetCardColorSetting,
@@ -45,8 +50,10 @@ const Row rows[] = {
      UserData::SetLocalizeSetting},
 };
 
-constexpr std::pair<const char*, const char*> previewCards[] = {
-    {"CardColor/Card1", "As"}, {"CardColor/Card2", "2c"}, {"CardColor/Card3", "3h"}, {"CardColor/Card4", "4d"}};
+constexpr std::pair<const char*, const char*> previewCards[] = {{"CardColor/Card1", "As"},
+                                                                {"CardColor/Card2", "2c"},
+                                                                {"CardColor/Card3", "3h"},
+                                                                {"CardColor/Card4", "4d"}};
 
 void MarkChoice(Node& screen, const Row& row) {
     constexpr Color gold{0.945f, 0.824f, 0};
@@ -56,7 +63,7 @@ void MarkChoice(Node& screen, const Row& row) {
         const bool isInForce = option == (isKnown ? stored : row.options.front());
         screen.Find(row.PathOf(option, "_Text")).SetColor(isInForce ? gold : Color::White());
         screen.Find(row.PathOf(option, "_Selected")).Show(isInForce);
-        screen.Find(row.PathOf(option, "_ClickTarget")).Show(option != stored);
+        screen.Find(row.PathOf(option, "_ClickTarget")).Show(!isInForce);
     }
 }
 
@@ -66,10 +73,11 @@ void Layout_Setting::OnActiveLayout() {
     Kelvo_ClickEvent::SetOnClickEvent(Find("ButtonBack/ClickTarget"), Screens::SwitchTo(Screens::title));
     for (const Row& row : rows) {
         for (const std::string& option : row.options) {
-            Kelvo_ClickEvent::SetOnClickEvent(Find(row.PathOf(option, "_ClickTarget")), [this, &row, &option] {
-                row.store(option);
-                SetImage();
-            });
+            Kelvo_ClickEvent::SetOnClickEvent(Find(row.PathOf(option, "_ClickTarget")),
+                                              [this, &row, &option] {
+                                                  row.store(option);
+                                                  SetImage();
+                                              });
         }
     }
     BindEditButtons();

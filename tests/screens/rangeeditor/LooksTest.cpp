@@ -1,0 +1,66 @@
+#include "screens/rangeeditor/EditorTest.h"
+#include "support/FullDisk.h"
+
+namespace {
+
+class CustomRanges : public EditorTest, public testing::WithParamInterface<std::string> {};
+IN_BOTH_LANGUAGES(CustomRanges);
+
+TEST_P(CustomRanges, Looks) {
+    StoreRange("{}", {1, "Open", 1});
+    LaunchIn(GetParam());
+    GoTo(Screens::setting);
+    Screenshot("settings");
+    Tap("CardColor/4Color_ClickTarget");
+    Tap("Range/Original1_ClickTarget");
+    Screenshot("settings-changed");
+
+    Push("Range/Original1Button");
+    AwaitScreen(Screens::rangeEdit);
+    Screenshot("picker-type");
+    Push("RangeSelect/OpenRange");
+    Screenshot("picker-seat");
+    Push("PositionSelect/Button_Exit");
+    Push("RangeSelect/3BetRange");
+    Push("PositionSelect/BTN");
+    Screenshot("picker-opener");
+    Push("RaiserSelect/UTG");
+    AwaitScreen(Screens::rangeMake);
+
+    Swipe("AA", "AJs");
+    Swipe("AKo", "KK");
+    Push("Buttons/Call");
+    Swipe("QQ", "66");
+    Swipe("KQs", "KTs");
+    SetPercentage("QQ", 70);
+    SetPercentage("AJs", 50);
+    SetPercentage("A5s", 40);
+    Screenshot("editor");
+    TapCell("A5s");
+    Screenshot("editor-pad");
+    Push("Popup_NumberEdit/ButtonOK");
+    Push("Buttons/Reset");
+    Screenshot("editor-reset");
+    Push("Popup_ResetConfirm/ButtonCancel");
+    Push("Button_Exit");
+    Screenshot("editor-exit");
+    {
+        const FullDisk fullDisk;
+        Push("Popup_ExitConfirm/ButtonSave");
+    }
+    TakeErrors();
+    Screenshot("editor-failed");
+    Push("Buttons/Save");
+    Screenshot("editor-saved");
+
+    Push("Button_Exit");
+    AwaitScreen(Screens::setting);
+    Screenshot("settings-hint");
+    GoTo(Screens::rangeEdit);
+    Push("RangeSelect/3BetRange");
+    Push("PositionSelect/BTN");
+    Push("RaiserSelect/UTG/ViewRange");
+    Screenshot("picker-viewer");
+}
+
+}  // namespace
