@@ -1,6 +1,5 @@
 #include "base/Json.h"
 #include "engine/Pointer.h"
-#include "framework/Kelvo_LayoutController.h"
 #include "platform/Device.h"
 #include "platform/headless/Headless.h"
 #include "screens/title/PopupAd.h"
@@ -36,7 +35,6 @@ protected:
     void StartAgain() {
         PopupAd::isViewed = false;
         Restart();
-        Kelvo_LayoutController::OpenPopup(popup);
     }
     // Whether the promotion came to be shown; otherwise the popup is gone.
     bool AwaitOutcome() {
@@ -57,7 +55,6 @@ protected:
 
 TEST_F(Promotion, IsAskedForOnceARunFromTheSecondStartOn) {
     LaunchIn("English");
-    Kelvo_LayoutController::OpenPopup(popup);
     EXPECT_FALSE(IsVisible(popup));
 
     StartAgain();
@@ -70,7 +67,7 @@ TEST_F(Promotion, IsAskedForOnceARunFromTheSecondStartOn) {
     EXPECT_FALSE(IsVisible(contents + "/Promotion/iOS"));
 
     Tap(contents + "/ButtonClose/ClickTarget");
-    Kelvo_LayoutController::OpenPopup(popup);
+    GoTo(Screens::title);
     EXPECT_FALSE(IsVisible(popup));
     EXPECT_THAT(Headless::openedUrls, IsEmpty());
     ASSERT_THAT(server.Requests(), SizeIs(2));
