@@ -5,6 +5,7 @@
 #include "engine/Time.h"
 #include "framework/Kelvo.h"
 #include "framework/Kelvo_LayoutController.h"
+#include "framework/Kelvo_Sound.h"
 #include "framework/Kelvo_SystemLayout.h"
 #include "store/UserData.h"
 #include "training/SessionLog.h"
@@ -28,6 +29,7 @@ void Initializer::OnEnable() {
 }
 
 Routine Initializer::InitializeRoutine() {
+    Kelvo_Sound::Initialize();
     AssetList::Initialize();
     Scene::Root().Find("Kelvo_LayoutController").Get<Kelvo_LayoutController>().Initialize();
     Scene::Root().Find("Kelvo_SystemLayout").Get<Kelvo_SystemLayout>().Initialize();

@@ -1,16 +1,12 @@
-// The asset registry: screens, popups and pictures by short name instead of by path.
+// The asset registry: screens, popups, pictures and sounds by short name instead of by path.
 #pragma once
 
 #include <optional>
 #include <string>
-#include <variant>
+#include <vector>
 
 #include "base/OrderedMap.h"
-#include "engine/Picture.h"
-#include "engine/Template.h"
-
-enum class AssetKind { Any, Template, Sprite };
-using Asset = std::variant<std::monostate, ObjectTemplate, Sprite>;
+#include "framework/Kelvo_AssetBundleLoader.h"
 
 // A load that finds nothing logs why and gives nothing.
 class Kelvo_Asset {
@@ -35,8 +31,31 @@ public:
     static Asset Load(const std::string& assetName);
     static Sprite LoadSprite(const std::string& assetName);
     static ObjectTemplate LoadTemplate(const std::string& assetName);
+    static Clip LoadAudioClip(const std::string& assetName);
+
+    // A sheet of pictures is a folder of the resources, or a whole bundle. LoadAllSprite looks for the folder
+    // under the asset's own name; LoadMultipleSprite under its file name, and only once.
+    static std::optional<std::vector<Sprite>> LoadAllSprite(const std::string& assetName);
+    static Sprite LoadMultipleSprite(const std::string& assetName, const std::string& pictureName);
+
+    static void AddAssetBundleUrl(const std::string& bundleName, const std::string& url);
+    // `loadingAction` runs in every frame of the wait, and then one of the other two.
+    static void DownloadAssetBundle(const std::string& bundleName, Action loadingAction, Action successAction,
+                                    Action errorAction, int version = 1);
+    static bool IsDownLoaded(const std::string& bundleName);
+    // Stops the running downloads, without a callback. What is registered or loaded stays.
+    static void ReInitialize();
+    // One bundle serves every platform.
+    static std::string MultiPlatformAssetUrl(const std::string& url) { return url; }
 
 private:
+    // These two log when the answer is no.
+    static bool CheckAdded(const std::string& assetName);
+    static bool CheckDownLoaded(const std::string& bundleName);
+
+    static std::optional<std::vector<Sprite>> LoadSheet(const std::string& assetName,
+                                                        const std::string& fileName);
+    static void WarnMissing(const std::string& assetName, const char* operation);
     // With its closing slash.
     static std::string Folder(const std::string& assetName);
 
@@ -44,4 +63,8 @@ private:
     static OrderedMap<std::string, std::string> targets;
     static OrderedMap<std::string, std::string> fileNames;
     static OrderedMap<std::string, AssetKind> typeofs;
+    static OrderedMap<std::string, std::string> assetUrl;
+    static OrderedMap<std::string, OrderedMap<std::string, Sprite>> multiSpriteCache;
+    static inline std::vector<RoutineHandle> downloadRoutineList;
+    static inline Handle<Kelvo_AssetBundleLoader> assetBundleLoader;
 };

@@ -11,6 +11,11 @@ namespace {
 
 fs::path root;
 
+// A template from a downloaded bundle names resources too.
+bool StaysInside(const fs::path& path) {
+    return path.is_relative() && std::find(path.begin(), path.end(), "..") == path.end();
+}
+
 }  // namespace
 
 void SetFolder(std::string folder) {
@@ -18,6 +23,7 @@ void SetFolder(std::string folder) {
 }
 
 std::optional<std::string> Read(const std::string& path) {
+    if (!StaysInside(path)) return std::nullopt;
     std::error_code error;
     const auto size = fs::file_size(root / path, error);
     if (error) return std::nullopt;
