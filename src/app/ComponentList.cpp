@@ -5,7 +5,9 @@
 #include "framework/Kelvo_LayoutController.h"
 #include "framework/Kelvo_SystemLayout.h"
 #include "framework/ScrollTrigger.h"
+#include "ringgame/GameMaster.h"
 #include "ringgame/HandAnimation.h"
+#include "ringgame/Layout_Game.h"
 #include "ringgame/PokerPlayer.h"
 #include "screens/rangeeditor/Layout_RangeEdit.h"
 #include "screens/rangeeditor/Layout_RangeMake.h"
@@ -26,7 +28,9 @@ void RegisterComponents() {
     Component::Register<ScrollController>("ScrollController");
     Component::Register<ScrollTrigger>("ScrollTrigger");
 
+    Component::Register<GameMaster>("GameMaster");
     Component::Register<HandAnimation>("HandAnimation");
+    Component::Register<Layout_Game>("Layout_Game");
     Component::Register<PokerPlayer>("PokerPlayer");
 
     Component::Register<Layout_Title>("Layout_Title");

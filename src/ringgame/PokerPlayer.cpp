@@ -108,6 +108,40 @@ ActionType PokerPlayer::ActionFold() {
     return ActionType::Fold;
 }
 
+ActionType PokerPlayer::Action() {
+    switch (GameMaster::nowStreetId) {
+        case GameMaster::preFlop: return PreFlop();
+        case GameMaster::flop: return Flop();
+        case GameMaster::turn: return Turn();
+        case GameMaster::river: return River();
+        default: return ActionCall();
+    }
+}
+
+ActionType PokerPlayer::PreFlop() {
+    return CarryOut(HoldemAI::PreFlop(playerId, hand, bettingAmount));
+}
+
+ActionType PokerPlayer::Flop() {
+    return CarryOut(HoldemAI::Flop(playerId, hand, bettingAmount));
+}
+
+ActionType PokerPlayer::Turn() {
+    return CarryOut(HoldemAI::Turn(playerId, hand, bettingAmount));
+}
+
+ActionType PokerPlayer::River() {
+    return CarryOut(HoldemAI::River(playerId, hand, bettingAmount));
+}
+
+ActionType PokerPlayer::CarryOut(PlayerAction decision) {
+    switch (decision.actionType) {
+        case ActionType::Bet: return ActionBet(defaultBet);
+        case ActionType::Call: return ActionCall();
+        default: return ActionFold();
+    }
+}
+
 void PokerPlayer::OpenHand() {
     for (std::size_t i = 0; i < std::size(cardSlots); ++i)
         Find(cardSlots[i]).Get<HandAnimation>().ShowFace(hand.at(i));

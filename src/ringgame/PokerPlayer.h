@@ -6,6 +6,7 @@
 
 #include "cards/Holdem.h"
 #include "framework/Kelvo_Behaviour.h"
+#include "ringgame/HoldemAI.h"
 
 // The player's own seat. The others follow clockwise.
 inline constexpr int heroSeat = 1;
@@ -30,6 +31,8 @@ public:
     Holdem::ActionType ActionCall();
     Holdem::ActionType ActionBet(int amount);
     Holdem::ActionType ActionFold();
+    // A computer seat's turn in the ring game: it decides and acts at once.
+    Holdem::ActionType Action();
 
     void OpenHand();
     void AddStackByWin(int chips);
@@ -46,6 +49,12 @@ public:
     std::string playerName;
 
 private:
+    Holdem::ActionType PreFlop();
+    Holdem::ActionType Flop();
+    Holdem::ActionType Turn();
+    Holdem::ActionType River();
+    Holdem::ActionType CarryOut(PlayerAction decision);
+
     void TakeHeroPlaces();
     void HideCards();
     void BetUpTo(int amount);

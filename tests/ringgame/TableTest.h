@@ -4,7 +4,8 @@
 #include "framework/Kelvo_Asset.h"
 #include "framework/Kelvo_LayoutController.h"
 #include "ranges/Setting.h"
-#include "ringgame/PokerTable.h"
+#include "ringgame/CardNames.h"
+#include "ringgame/GameMaster.h"
 #include "support/AppTest.h"
 #include "ui/Screens.h"
 
@@ -22,13 +23,5 @@ protected:
 
     PokerPlayer& Seat(int seat) const { return *players.at(seat); }
 
-    // "As Kd".
-    static std::vector<Card> Cards(const std::string& names) {
-        std::vector<Card> cards;
-        for (std::size_t i = 0; i < names.size(); i += 3)
-            cards.push_back({Card::NumberOf(names[i]), names.substr(i + 1, 1)});
-        return cards;
-    }
-
-    PokerTable::Players players;
+    PokerTable::Players& players = GameMaster::players;
 };
