@@ -8,6 +8,7 @@
 #include "ringgame/GameMaster.h"
 #include "ringgame/HandAnimation.h"
 #include "ringgame/Layout_Game.h"
+#include "ringgame/Layout_HandHistory.h"
 #include "ringgame/PokerPlayer.h"
 #include "screens/rangeeditor/Layout_RangeEdit.h"
 #include "screens/rangeeditor/Layout_RangeMake.h"
@@ -31,6 +32,7 @@ void RegisterComponents() {
     Component::Register<GameMaster>("GameMaster");
     Component::Register<HandAnimation>("HandAnimation");
     Component::Register<Layout_Game>("Layout_Game");
+    Component::Register<Layout_HandHistory>("Layout_HandHistory");
     Component::Register<PokerPlayer>("PokerPlayer");
 
     Component::Register<Layout_Title>("Layout_Title");

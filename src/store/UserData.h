@@ -15,6 +15,9 @@ struct SessionEntry {
     int chipPlusMinus = 0;
     int BB = 0;
 
+    // False when the values are those of no table that the game can deal.
+    bool IsPlayable() const;
+
     bool operator==(const SessionEntry&) const = default;
 };
 
@@ -81,7 +84,8 @@ public:
     static bool SaveSessionLog_PreFlop3BetTraining(const std::string& rangeSource,
                                                    const std::string& saveData);
 
-    // The ring game's sessions by id, oldest first. Loading admits only tables that the game can deal.
+    // The ring game's sessions by id, oldest first. A damaged entry is kept empty, so that its hand
+    // log can still be reached.
     static OrderedMap<std::string, SessionEntry> SessionList;
 
     // Records `session` and appends one hand's text to its hand log.

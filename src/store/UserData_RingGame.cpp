@@ -32,19 +32,11 @@ Json ToJson(const SessionEntry& session) {
             {"BB", std::to_string(session.BB)}};
 }
 
-// The history screen names the position and divides by the big blind.
-bool IsPlayable(const SessionEntry& session) {
-    const int seats = session.playerCount;
-    return (seats == 2 || seats == 3 || seats == 6) && session.fixButtonPosition >= 0 &&
-           session.fixButtonPosition <= seats && session.BB > 0;
-}
-
 bool ReadSession(const Json& object, SessionEntry& session) {
     return ReadMember(object, "playerCount", session.playerCount) &&
            ReadMember(object, "fixButtonPosition", session.fixButtonPosition) &&
            ReadMember(object, "fixHand", session.fixHand) &&
-           ReadMember(object, "chipPlusMinus", session.chipPlusMinus) &&
-           ReadMember(object, "BB", session.BB) && IsPlayable(session);
+           ReadMember(object, "chipPlusMinus", session.chipPlusMinus) && ReadMember(object, "BB", session.BB);
 }
 
 std::string_view FirstLine(std::string_view text) {
@@ -74,15 +66,21 @@ std::string HeroCardsOf(std::string_view log) {
 
 }  // namespace
 
+bool SessionEntry::IsPlayable() const {
+    return (playerCount == 2 || playerCount == 3 || playerCount == 6) && fixButtonPosition >= 0 &&
+           fixButtonPosition <= playerCount && BB > 0;
+}
+
 OrderedMap<std::string, SessionEntry> UserData::SessionList;
 
 void UserData::LoadSessionList() {
     SessionList.clear();
     SavedJson::ReadMembers(sessionListFile, LoadData(sessionListFile, "{}"),
                            [](const std::string& sessionId, const Json& value) {
+                               if (!IsDigits(sessionId)) return false;
                                SessionEntry session;
-                               const bool isSound = IsDigits(sessionId) && ReadSession(value, session);
-                               if (isSound) SessionList[sessionId] = session;
+                               const bool isSound = ReadSession(value, session);
+                               SessionList[sessionId] = isSound ? session : SessionEntry{};
                                return isSound;
                            });
 }

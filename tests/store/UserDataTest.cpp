@@ -142,19 +142,21 @@ TEST_F(UserDataTest, HandLogIsCutAtItsHeaders) {
     EXPECT_THAT(UserData::LoadLog("3"), ElementsAre(HandRecord{"", "", "\n"}));
 }
 
-TEST_F(UserDataTest, EveryKindOfBadSessionIsDroppedAndKeptAside) {
+TEST_F(UserDataTest, ADamagedSessionIsEmptiedAndKeptAside) {
     const auto with = [](const std::string& from, const std::string& to) {
         return R"("2":)" + std::string(headsUpJson).replace(headsUpJson.find(from), from.size(), to);
     };
     int copies = 0;
-    for (const std::string& bad :
-         {R"("../2":)" + headsUpJson, std::string(R"("2":[])"), with("BB", "SB"), with(R"("10")", "10"),
-          with("10", "0"), with("-35", "much"), with(R"("2")", R"("5")"), with(R"("1")", R"("3")")}) {
+    for (const std::string& bad : {R"("../2":)" + headsUpJson, std::string(R"("2":[])"), with("BB", "SB"),
+                                   with(R"("10")", "10"), with("-35", "much")}) {
         SCOPED_TRACE(bad);
         const std::string text = R"({"1":)" + headsUpJson + "," + bad + R"(,"3":)" + headsUpJson + "}";
         WriteFile("SessionList.txt", text);
         Restart();
-        EXPECT_THAT(UserData::SessionList, ElementsAre(Key("1"), Key("3")));
+        std::vector<std::pair<std::string, SessionEntry>> expected = {
+            {"1", headsUp}, {"2", {}}, {"3", headsUp}};
+        if (bad.starts_with(R"("../2")")) expected.erase(expected.begin() + 1);
+        EXPECT_THAT(UserData::SessionList, ElementsAreArray(expected));
         EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("SessionList.txt")));
         EXPECT_EQ(ReadFile("SessionList.txt.damaged" + std::to_string(++copies)), text);
     }

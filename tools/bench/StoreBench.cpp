@@ -1,8 +1,13 @@
-// The hand logs: saving one more hand, and reading a long history.
+// The hand logs: saving one more hand, and reading and listing a long history.
 #include <benchmark/benchmark.h>
 
 #include "TemporaryDataFolder.h"
+#include "driver/Driver.h"
+#include "framework/Kelvo_Asset.h"
+#include "framework/Kelvo_LayoutBase.h"
+#include "framework/Kelvo_LayoutController.h"
 #include "store/UserData.h"
+#include "ui/Screens.h"
 
 namespace {
 
@@ -41,6 +46,22 @@ void LoadAllHandLogs(benchmark::State& state) {
     }
 }
 BENCHMARK(LoadAllHandLogs)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// From the template to the first picture, logs read and all. The budget is 100 ms.
+void BuildHistoryScreen(benchmark::State& state) {
+    const TemporaryDataFolder folder;
+    SaveHistory();
+    Driver driver;
+    driver.Launch();
+    Node& root = *Kelvo_LayoutController::TF;
+    for (auto _ : state) {
+        root.DestroyChildren();
+        root.Adopt(Kelvo_Asset::Instantiate(Screens::handHistory)).Get<Kelvo_LayoutBase>().OnActiveLayout();
+        driver.RunFrames(1);
+        benchmark::DoNotOptimize(driver.App().Paint());
+    }
+}
+BENCHMARK(BuildHistoryScreen)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Each session is saved to once, so that every log has the same length.
 void SaveOneMoreHand(benchmark::State& state) {
