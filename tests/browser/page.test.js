@@ -64,6 +64,27 @@ test('the picture comes back after a lost WebGL context', async (t) => {
     await game.waitForPicture();
 });
 
+test('a still screen asks for no animation frames, until it is touched', async (t) => {
+    const game = await openPrepared(t, (browser) =>
+        browser.addInitScript(() => {
+            const request = requestAnimationFrame;
+            window.lastRequest = Infinity;
+            window.requestAnimationFrame = (callback) => {
+                window.lastRequest = performance.now();
+                return request(callback);
+            };
+        }),
+    );
+    const lastRequest = () => game.page.evaluate(() => window.lastRequest);
+    await game.waitUntilRunning();
+    await game.waitForPicture();
+    await until('the game to doze', () => game.page.evaluate(() => performance.now() - lastRequest > 2000));
+
+    const beforeTouch = await lastRequest();
+    await game.tap({ x: 5, y: 195 });
+    await until('the game to wake', async () => (await lastRequest()) > beforeTouch);
+});
+
 test('it shows progress, and says so when the download fails', async (t) => {
     let assets;
     const game = await openPrepared(t, (browser) =>

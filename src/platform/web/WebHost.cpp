@@ -102,9 +102,10 @@ EMSCRIPTEN_KEEPALIVE void HostPointer(PointerEvent::Kind kind, float x, float y)
     client->Pointer({kind, x, y});
 }
 
-EMSCRIPTEN_KEEPALIVE void HostFrame(double seconds) {
+// True when the picture changed.
+EMSCRIPTEN_KEEPALIVE bool HostFrame(double seconds) {
     client->Update(seconds);
-    client->Draw();
+    return client->Draw();
 }
 
 // A restored context has forgotten its extensions too; opening it anew enables them again.
