@@ -58,6 +58,7 @@ std::unique_ptr<Node> Node::Clone() const {
 void Node::Destroy() {
     if (!life || !parent) return;
     Hide();
+    if (!life) return;  // an OnDisable has destroyed it, or an ancestor
     EndLife();
     auto& siblings = std::exchange(parent, nullptr)->children;
     const auto self = std::find_if(siblings.begin(), siblings.end(),
@@ -101,10 +102,15 @@ void Node::UpdateActive() {
     isActive = active;
     Scene::NoteChange();
     // By index, since a callback may add components and children; those are told as they are added.
-    for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = components.size(); i < count && isActive == active; ++i) {
         Guarded([&] { active ? components[i]->OnEnable() : components[i]->OnDisable(); });
     }
-    for (std::size_t i = 0; i < children.size(); ++i) children[i]->UpdateActive();
+    for (std::size_t i = 0; i < children.size();) {
+        Node* const child = children[i].get();
+        child->UpdateActive();
+        // A callback that destroys or reorders children shifts the rest. A second visit changes nothing.
+        i = i < children.size() && children[i].get() == child ? i + 1 : 0;
+    }
 }
 
 void Node::NoteChange() const {

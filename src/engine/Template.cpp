@@ -160,7 +160,7 @@ private:
             }
         }
         if (draft.inset) draft.look.size = parentArea.Size() - *draft.inset * 2;
-        if (!flat.contains("fit")) draft.look.textStyle.fit = draft.look.size;
+        if (flat.value("fit", Json()).is_null()) draft.look.textStyle.fit = draft.look.size;
         const Vec2 origin = parentArea.Centre() + parentArea.Size() * draft.anchor * 0.5f;
         node.SetPosition({origin.x + draft.at.x, origin.y + draft.at.y, draft.at.z});
         node.SetLook(std::move(draft.look));

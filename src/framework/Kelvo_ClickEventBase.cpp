@@ -34,7 +34,9 @@ void Kelvo_ClickEventBase::MainAction() {
 
     // A copy, since a handler may bind this very listener again.
     const auto handlers = action;
-    for (const auto& [id, handler] : handlers) Guarded(handler);
+    for (const auto& [id, handler] : handlers) {
+        if (handler) Guarded(handler);
+    }
 }
 
 Routine Kelvo_ClickEventBase::FirstClickWait() {

@@ -60,13 +60,10 @@ void ScrollController::Release() {
 }
 
 void ScrollController::OnReleaseDisplay(float velocity) {
-    const bool isSlow = isOldSystemMode ? velocity == 0 : velocity * velocity < slideThresholdSquared;
-    if (!isScrolled && (isOldSystemMode || !isSlow)) return;
-    if (isSlow || !IsInside()) {
-        BoundReturn();
-    } else {
-        Slide(-2 * velocity * (isOldSystemMode ? oldSystemScale : 1));
-    }
+    if (!isOldSystemMode && velocity * velocity < slideThresholdSquared) return BoundReturn();
+    if (!isScrolled) return;
+    if (velocity == 0 || !IsInside()) return BoundReturn();
+    Slide(-2 * velocity * (isOldSystemMode ? oldSystemScale : 1));
 }
 
 // Once past a bound the slide is damped to nothing within `dampingTime`, and then returns.

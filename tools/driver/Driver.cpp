@@ -7,9 +7,13 @@
 
 using Kind = PointerEvent::Kind;
 
-void Driver::Launch(Vec2 displaySize) {
+void Driver::BeginLaunch(Vec2 displaySize) {
     application.emplace();
     App().Resize(static_cast<int>(displaySize.x), static_cast<int>(displaySize.y));
+}
+
+void Driver::Launch(Vec2 displaySize) {
+    BeginLaunch(displaySize);
     AwaitScreen(Screens::title);
 }
 

@@ -21,6 +21,8 @@ public:
     // Starts the application, in place of any earlier one, and waits until the title has faded in.
     // Headless::SetUp comes first.
     void Launch(Vec2 displaySize = {1280, 720});
+    // The same, but it runs no frame.
+    void BeginLaunch(Vec2 displaySize = {1280, 720});
     void Quit() { application.reset(); }
     Application& App() { return application.value(); }
 

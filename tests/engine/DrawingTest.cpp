@@ -1,0 +1,107 @@
+#include <sanitizer/lsan_interface.h>
+
+#include "engine/Template.h"
+#include "store/UserData.h"
+#include "support/Offscreen.h"
+#include "support/StageTest.h"
+
+namespace {
+
+// The nearest of the colours whose channels are all or nothing, as 0xrrggbb.
+int PureColorAt(const Image& image, int x, int y) {
+    const std::uint8_t* const pixel = &image.rgba.at(4 * (y * image.width + x));
+    return (pixel[0] > 127) * 0xff0000 + (pixel[1] > 127) * 0xff00 + (pixel[2] > 127) * 0xff;
+}
+
+class DrawingTest : public StageTest {
+protected:
+    Node& Build(const std::string& text) { return stage->Adopt(Template::Parse("Sample", text)->Clone()); }
+
+    bool NextFrameDraws() {
+        const __lsan::ScopedDisabler driverKeepsItsMemory;
+        RunFrames(1);
+        return App().Draw();
+    }
+};
+
+TEST_F(DrawingTest, BoxesPicturesAndTextLandOnTheirPixelsBetweenBlackBars) {
+    Build(R"({"size": 4000, "fill": "#0000ff", "children": [
+        {"at": [-400, 200], "size": 200, "radius": 100, "fill": "#ff0000", "border": ["#ffffff", 20]},
+        {"at": [400, 200], "picture": "Kelvo/WhiteRect", "color": "#00ff00"},
+        {"at": [-400, -200], "size": 200, "fill": "#ffff00", "clip": [-400, -150, 200, 100]},
+        {"at": [400, -200], "text": "I", "fontSize": 200, "ink": "#ff00ff"}
+    ]})");
+    // Half a pixel to a unit, with the origin at (320, 240).
+    const Image image = RenderOffscreen(App(), 640, 480);
+    const struct {
+        const char* what;
+        int x, y, color;
+    } spots[] = {
+        {"top bar", 320, 59, 0x000000},         {"top edge", 320, 60, 0x0000ff},
+        {"bottom edge", 320, 419, 0x0000ff},    {"bottom bar", 320, 420, 0x000000},
+        {"disc", 120, 140, 0xff0000},           {"border", 165, 140, 0xffffff},
+        {"rounded corner", 165, 185, 0x0000ff}, {"picture", 544, 140, 0x00ff00},
+        {"beside picture", 546, 140, 0x0000ff}, {"inside clip", 120, 338, 0xffff00},
+        {"outside clip", 120, 342, 0x0000ff},   {"letter", 520, 340, 0xff00ff},
+    };
+    for (const auto& spot : spots) EXPECT_EQ(PureColorAt(image, spot.x, spot.y), spot.color) << spot.what;
+}
+
+TEST_F(DrawingTest, FrameIsDrawnExactlyWhenSomethingShownHasChanged) {
+    Node& label =
+        Build(R"({"text": {"en": "Go", "ja": "開始"}, "children": [{"name": "Off", "hidden": true}]})");
+    RenderOffscreen(App(), 64, 36);
+    NextFrameDraws();
+
+    label.SetPosition(label.Position());
+    label.SetCaption(label.GetLook().text);
+    label.Show();
+    label.Find("Off").SetText("unseen");
+    TapAt({});
+    EXPECT_FALSE(NextFrameDraws());
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"position",
+         [&] {
+             label.SetPosition({1, 0});
+         }},
+        {"colour", [&] { label.SetColor(Color::Black()); }},
+        {"language", [] { UserData::SetLocalizeSetting(LocalizeSetting::english); }},
+        {"text", [&] { label.SetText("Stop"); }},
+        {"showing", [&] { label.Find("Off").Show(); }},
+        {"destroying", [&] { label.Destroy(); }},
+        {"display", [&] { App().Resize(32, 18); }},
+        {"context", [&] { App().GraphicsReset(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        EXPECT_TRUE(NextFrameDraws()) << what;
+        EXPECT_FALSE(NextFrameDraws()) << what;
+    }
+}
+
+TEST_F(DrawingTest, WhatIsOutOfViewIsSkippedAndTheRestIsOneDrawCall) {
+    Node& row = Build(R"({"size": 50, "fill": "gold", "picture": "Kelvo/WhiteRect", "text": "ab"})");
+    EXPECT_EQ(App().Paint().batches.size(), 1);
+    EXPECT_EQ(App().Paint().batches.at(0).quadCount, 4);
+    row.SetPosition({0, -500});
+    EXPECT_TRUE(App().Paint().batches.empty());
+}
+
+TEST_F(DrawingTest, FullAtlasMakesRoomForWhatIsShownNow) {
+    constexpr int side = 1024;  // one such picture leaves no room for a second
+    const auto show = [&](Node& node) {
+        node.SetSprite(Picture::FromImage("", {side, side, std::vector<std::uint8_t>(4 * side * side)}));
+    };
+    const auto quadCount = [&] { return App().Paint().vertices.size() / 4; };
+    App().Resize(2560, 1440);
+    Node& first = stage->AddChild("First");
+    show(first);
+    EXPECT_EQ(quadCount(), 1);
+    show(first);
+    EXPECT_EQ(quadCount(), 1);
+    show(stage->AddChild("Second"));
+    EXPECT_EQ(quadCount(), 2);
+}
+
+}  // namespace
