@@ -39,8 +39,9 @@ public:
     // Loads the session list and the trophies and counts the start, once for each Storage::Open.
     static void Initialize();
 
-    // Settings; their values are named in SettingValues.h.
-    static std::string GetRangeSourceSetting();  // one of the three, whatever is stored
+    // Settings; their values are named in SettingValues.h. But for the language, any other value reads as
+    // the default.
+    static std::string GetRangeSourceSetting();
     static bool SetRangeSourceSetting(const std::string& setValue);
     static std::string GetSpeedSetting();
     static bool SetSpeedSetting(const std::string& setValue);

@@ -1,4 +1,5 @@
 // The settings, the custom ranges and the counters.
+#include <algorithm>
 #include <limits>
 
 #include "platform/Preferences.h"
@@ -17,9 +18,10 @@ constexpr const char* disableNoticeKey = "IsDisableCustomNoticePopup";
 constexpr const char* originalRangePrefix = "OriginalRange_";
 constexpr const char* extraCountPrefix = "ExtraCount_";
 
-std::string GetSetting(const char* key, const char* whenEmpty) {
-    const std::string value = Preferences::GetString(key);
-    return value.empty() ? whenEmpty : value;
+// What is stored under `key` if it is one of `values`, and else the first of them.
+std::string GetSetting(const char* key, std::initializer_list<const char*> values) {
+    const std::string stored = Preferences::GetString(key);
+    return std::find(values.begin(), values.end(), stored) == values.end() ? *values.begin() : stored;
 }
 
 bool CountUp(const std::string& key) {
@@ -30,9 +32,7 @@ bool CountUp(const std::string& key) {
 }  // namespace
 
 std::string UserData::GetRangeSourceSetting() {
-    const std::string source = Preferences::GetString(rangeSourceKey);
-    const bool isCustom = source == RangeSource::original1 || source == RangeSource::original2;
-    return isCustom ? source : RangeSource::builtIn;
+    return GetSetting(rangeSourceKey, {RangeSource::builtIn, RangeSource::original1, RangeSource::original2});
 }
 
 bool UserData::SetRangeSourceSetting(const std::string& setValue) {
@@ -40,7 +40,7 @@ bool UserData::SetRangeSourceSetting(const std::string& setValue) {
 }
 
 std::string UserData::GetSpeedSetting() {
-    return GetSetting(speedKey, SpeedSetting::normal);
+    return GetSetting(speedKey, {SpeedSetting::normal, SpeedSetting::fast});
 }
 
 bool UserData::SetSpeedSetting(const std::string& setValue) {
@@ -48,7 +48,7 @@ bool UserData::SetSpeedSetting(const std::string& setValue) {
 }
 
 std::string UserData::GetCardColorSetting() {
-    return GetSetting(cardColorKey, CardColorSetting::twoColor);
+    return GetSetting(cardColorKey, {CardColorSetting::twoColor, CardColorSetting::fourColor});
 }
 
 bool UserData::SetCardColorSetting(const std::string& setValue) {

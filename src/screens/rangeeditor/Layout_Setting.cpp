@@ -1,7 +1,5 @@
 #include "screens/rangeeditor/Layout_Setting.h"
 
-#include <algorithm>
-
 #include "framework/Kelvo_Asset.h"
 #include "framework/Kelvo_LayoutController.h"
 #include "screens/rangeeditor/Layout_RangeMake.h"
@@ -15,7 +13,7 @@ namespace {
 // One setting. Its options are the values that are stored, and name their nodes too.
 struct Row {
     const char* name;
-    std::vector<std::string> options;  // the game reads any other value as the first
+    std::vector<std::string> options;
     std::string (*read)();
     bool (*store)(const std::string& option);
 
@@ -29,6 +27,10 @@ bool ChooseRangeSource(const std::string& source) {
     const bool isStored = UserData::SetRangeSourceSetting(source);
     SessionLog::Initialize();
     return isStored;
+}
+
+std::string LanguageInForce() {
+    return UserData::IsEnglish() ? LocalizeSetting::english : LocalizeSetting::japanese;
 }
 
 const Row rows[] = {
@@ -46,7 +48,7 @@ const Row rows[] = {
      ChooseRangeSource},
     {"Language",
      {LocalizeSetting::japanese, LocalizeSetting::english},
-     UserData::GetLocalizeSetting,
+     LanguageInForce,
      UserData::SetLocalizeSetting},
 };
 
@@ -57,10 +59,8 @@ constexpr std::pair<const char*, const char*> previewCards[] = {{"CardColor/Card
 
 void MarkChoice(Node& screen, const Row& row) {
     constexpr Color gold{0.945f, 0.824f, 0};
-    const std::string stored = row.read();
-    const bool isKnown = std::find(row.options.begin(), row.options.end(), stored) != row.options.end();
     for (const std::string& option : row.options) {
-        const bool isInForce = option == (isKnown ? stored : row.options.front());
+        const bool isInForce = option == row.read();
         screen.Find(row.PathOf(option, "_Text")).SetColor(isInForce ? gold : Color::White());
         screen.Find(row.PathOf(option, "_Selected")).Show(isInForce);
         screen.Find(row.PathOf(option, "_ClickTarget")).Show(!isInForce);

@@ -62,6 +62,7 @@ TEST_F(SettingScreen, UnknownStoredValuesShowAsTheOnesInForce) {
     UserData::SetRangeSourceSetting("Original3");
     Open("Latin");
     EXPECT_THAT(Marked(), ElementsAre("Speed/Normal", "CardColor/2Color", "Range/AI", "Language/Japanese"));
+    EXPECT_EQ(UserData::GetSpeedSetting(), "Normal");
     Tap("Speed/Fast_ClickTarget");
     EXPECT_EQ(UserData::GetSpeedSetting(), "Fast");
 }
