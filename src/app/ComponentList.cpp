@@ -18,6 +18,10 @@
 #include "screens/rangeeditor/Popup_NumberEdit.h"
 #include "screens/title/Layout_Title.h"
 #include "screens/title/PopupAd.h"
+#include "training/Layout_PreFlopTraining.h"
+#include "training/Layout_PreFlopTrainingResult.h"
+#include "training/PreFlop3BetTrainingMaster.h"
+#include "training/PreFlopTrainingMaster.h"
 #include "ui/Controls.h"
 
 void RegisterComponents() {
@@ -34,6 +38,11 @@ void RegisterComponents() {
     Component::Register<Layout_Game>("Layout_Game");
     Component::Register<Layout_HandHistory>("Layout_HandHistory");
     Component::Register<PokerPlayer>("PokerPlayer");
+
+    Component::Register<Layout_PreFlopTraining>("Layout_PreFlopTraining");
+    Component::Register<Layout_PreFlopTrainingResult>("Layout_PreFlopTrainingResult");
+    Component::Register<PreFlop3BetTrainingMaster>("PreFlop3BetTrainingMaster");
+    Component::Register<PreFlopTrainingMaster>("PreFlopTrainingMaster");
 
     Component::Register<Layout_Title>("Layout_Title");
     Component::Register<PopupAd>("PopupAd");

@@ -14,6 +14,23 @@ void Controls::ChooseLanguage(Node& label) {
     label.Find(label.Name() + "_EN").Show(isEnglish);
 }
 
+void Controls::ChooseTwin(Node& japanese) {
+    const bool isEnglish = Caption::IsEnglish();
+    japanese.Show(!isEnglish);
+    japanese.Parent()->Find(japanese.Name() + "_EN").Show(isEnglish);
+}
+
+void Controls::ShowOneOf(Node& parent, const std::string& prefix, int count, int shown) {
+    for (int number = 1; number <= count; ++number)
+        parent.Find(prefix + std::to_string(number)).Show(number == shown);
+}
+
+void Controls::BindHelp(Node& panel, Node& open, Node& close) {
+    panel.Hide();
+    Kelvo_ClickEvent::SetOnClickEvent(open, [help = Handle(panel)] { help->Show(); });
+    Kelvo_ClickEvent::SetOnClickEvent(close, [help = Handle(panel)] { help->Hide(); });
+}
+
 void Controls::BindStoreButtons(Node& promotion) {
     Kelvo_ClickEvent::SetOnClickEvent(promotion.Find("GooglePlay/ClickTarget"),
                                       [] { Device::OpenUrl(Setting::appURL_Android()); });

@@ -12,6 +12,15 @@ void SetUsable(Node& picture, Node& clickTarget, bool isUsable);
 // "_EN": leaves the face of the player's language.
 void ChooseLanguage(Node& label);
 
+// The same for a Japanese label whose English twin is its sibling.
+void ChooseTwin(Node& japanese);
+
+// Of the children `prefix` + 1 to `prefix` + `count`, shows only number `shown`.
+void ShowOneOf(Node& parent, const std::string& prefix, int count, int shown);
+
+// Hides a help panel, and binds the two targets that open and close it.
+void BindHelp(Node& panel, Node& open, Node& close);
+
 // Binds the buttons "GooglePlay" and "iOS" of a promotion to their store pages.
 void BindStoreButtons(Node& promotion);
 

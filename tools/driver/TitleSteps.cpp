@@ -1,0 +1,51 @@
+#include "driver/TitleSteps.h"
+
+#include <fmt/core.h>
+
+#include "ranges/Setting.h"
+#include "ui/Screens.h"
+
+namespace {
+
+// Long enough for the server's promotion, if one comes, to open.
+constexpr double secondsToSettle = 1;
+
+// From the front to the back.
+constexpr const char* waysToTheMenu[] = {
+    "PopupAdTemplate/Contants/ButtonClose/ClickTarget",
+    "Popup_SelectLanguage/English_ClickTarget",
+    "Popup_SelectLanguage/ButtonClose/ClickTarget",
+    "Popup_Promotion/ButtonClose/ClickTarget",
+};
+
+void TapPosition(Driver& driver, const char* seatScreen, int seats, int position) {
+    const auto& names = Setting::positionName.at(seats);
+    if (!names.contains(position)) {
+        throw std::invalid_argument(fmt::format("a table of {} has no position {}", seats, position));
+    }
+    driver.Tap(fmt::format("{}/{}/ClickTarget", seatScreen, names.at(position)));
+}
+
+}  // namespace
+
+void TitleSteps::ReachMenu(Driver& driver) {
+    driver.AwaitScreen(Screens::title);
+    driver.RunFor(secondsToSettle);
+    for (const char* target : waysToTheMenu) {
+        if (driver.IsVisible(target)) driver.Tap(target);
+    }
+}
+
+void TitleSteps::ChooseSeat(Driver& driver, const std::string& modeButton, int seats, int position) {
+    ReachMenu(driver);
+    driver.Tap("Top/" + modeButton + "/ClickTarget");
+    if (seats != Setting::playerCount) {
+        const std::string tab = seats == 2 ? "HU" : fmt::format("{}Max", seats);
+        driver.Tap("PositionSelect/PlayerCount/" + tab + "/Tab_Off/ClickTarget");
+    }
+    TapPosition(driver, "PositionSelect", seats, position);
+}
+
+void TitleSteps::ChooseOpener(Driver& driver, int seats, int opener) {
+    TapPosition(driver, "PositionSelect2", seats, opener);
+}
