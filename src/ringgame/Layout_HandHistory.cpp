@@ -50,6 +50,11 @@ std::string PositionText(const SessionEntry& session) {
     return Setting::positionName.at(session.playerCount).at(session.fixButtonPosition);
 }
 
+std::string CardsText(const SessionEntry& session) {
+    const auto& names = HandGrid::RowByRow();
+    return std::find(names.begin(), names.end(), session.fixHand) != names.end() ? session.fixHand : "";
+}
+
 // What cannot be known stays blank.
 void FillRow(Node& row, const std::string& sessionId) {
     std::vector<HandRecord> hands = UserData::LoadLog(sessionId);
@@ -64,7 +69,7 @@ void FillRow(Node& row, const std::string& sessionId) {
     if (!session.IsPlayable()) return;
     row.Find("Game").SetText(std::to_string(session.playerCount) + "MAX");
     row.Find("Position").SetText(PositionText(session));
-    row.Find("Cards").SetText(session.fixHand);
+    row.Find("Cards").SetText(CardsText(session));
     row.Find("Won").SetText(WonText(session));
     row.Find("EV").SetText(PerHundredHandsText(session.chipPlusMinus, handCount));
 }

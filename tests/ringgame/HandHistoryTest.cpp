@@ -75,7 +75,7 @@ TEST_F(HandHistory, ListsTheSessionsNewestFirstInChips) {
 TEST_F(HandHistory, WhatIsMissingOrMakesNoSenseIsLeftBlank) {
     std::filesystem::remove(dataFolder /
                             ("Log_" + Save(5, {.playerCount = 6, .chipPlusMinus = 5, .BB = 10}) + ".txt"));
-    Save(4, {.playerCount = 6, .chipPlusMinus = 2'000'000'000, .BB = 10});
+    Save(4, {.playerCount = 6, .fixHand = "<b>", .chipPlusMinus = 2'000'000'000, .BB = 10});
     Save(3, {.playerCount = 5, .BB = 10});
     Save(2, {.playerCount = 2, .fixButtonPosition = 3, .BB = 10});
     Save(1, {.playerCount = 6, .BB = 0});
