@@ -64,6 +64,15 @@ test('the picture comes back after a lost WebGL context', async (t) => {
     await game.waitForPicture();
 });
 
+test('a touch taps, and a cancelled one does not', async (t) => {
+    const game = await PageGame.start(t);
+    const prompt = 'Layout_Title/Popup_SelectLanguage';
+    await game.press(await game.waitFor(`${prompt}/ButtonClose/ClickTarget`));
+    await game.cancelTouch();
+    await game.tap(`${prompt}/English_ClickTarget`);
+    await game.waitForPreference('LocalizeSetting', 'English');
+});
+
 test('a still screen asks for no animation frames, until it is touched', async (t) => {
     const game = await openPrepared(t, (browser) =>
         browser.addInitScript(() => {

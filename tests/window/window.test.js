@@ -1,7 +1,10 @@
 // The desktop program around the game: its window, its data folder and its refusals.
 
 import assert from 'node:assert/strict';
+import { copyFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { test } from 'node:test';
+import { built, temporaryFolder, until } from '../harness/support.js';
 import { launch, newUser, newUserWithDisplay, WindowGame } from '../harness/WindowGame.js';
 
 async function assertRefused(program, message) {
@@ -24,6 +27,20 @@ test('data outlives a restart, and a second instance on the folder is refused', 
     await assertRefused(launch(t, game.env, ['--data-dir', game.dataFolder]), /already running/);
     await game.restart();
     await game.waitForPreference('BootCount', 2);
+});
+
+test('a click hands an address from the server to the browser, and no shell sees it', async (t) => {
+    const url = 'http://127.0.0.1/?a=$(id)&b=`id`;c="\'*';
+    const promotion = temporaryFolder(t);
+    copyFileSync(built('desktop/assets/Art/Logo.png'), join(promotion, 'new.png'));
+    const reply = { Image: 'new.png', comment: '', url, FixId: '1' };
+    writeFileSync(join(promotion, 'api.php'), JSON.stringify(reply));
+
+    const game = await WindowGame.start(t, { promotion, args: ['--size', '800x600'] });
+    await game.waitForPreference('BootCount', 1);
+    await game.restart(); // the first start shows no promotion
+    await game.tap('PopupAdTemplate/Contants/Promotion/ClickTarget');
+    assert.equal(await until('the address', () => game.openedAddresses()[0]), url);
 });
 
 test('it starts on a data folder that cannot be made', async (t) => {
