@@ -43,6 +43,7 @@ private:
     void ChooseSeat(int position);
     void PositionSelect2();
     void ChooseOpener(int opener);
+    void BindSeat(Node& seat, Action choose, std::function<Range()> lookUpRange);
     void OpenRangePopup(const RangeLevels& rangeLevel, const RangePercentages& rangePercentage);
     static void MasuImage(Node& TF, RangeLevel rangeLevel, int rangePercentage);
 

@@ -98,13 +98,9 @@ void Layout_Title::SetPositionSelectImage() {
             ShowStatistics(seat, totals[position].totalCorrectCount, totals[position], latest[position]);
             ShowTrophy(seat, UserData::GetTrophyLevel_PreFlopTraining(playerCount, position, source));
         }
-        Kelvo_ClickEvent::SetOnClickEvent(seat.Find("ClickTarget"),
-                                          [this, position] { ChooseSeat(position); });
-        Kelvo_ClickEvent::SetOnClickEvent(
-            seat.Find("ViewRange/ClickTarget"), [this, playerCount, position, source] {
-                const Range range = Setting::GetRange(playerCount, position, source);
-                OpenRangePopup(range.levels, range.percentages);
-            });
+        BindSeat(
+            seat, [this, position] { ChooseSeat(position); },
+            [=] { return Setting::GetRange(playerCount, position, source); });
     }
 }
 
@@ -120,7 +116,7 @@ void Layout_Title::PositionSelect2() {
     ShowPanel("PositionSelect2");
     Node& panel = Find("PositionSelect2");
     PlaceSeats(panel);
-    // Only one seat opens before the hijack, so there is nothing to draw.
+    // Only one seat opens before the hijack, so there is no opener to draw at random.
     if (ListedSeats().at(position) == "HJ") panel.Find("Unfixed").SetPosition(parked);
 
     const std::string source = UserData::GetRangeSourceSetting();
@@ -132,12 +128,9 @@ void Layout_Title::PositionSelect2() {
         ShowOffer(seat, SeatOffer::ForOpener(playerCount, position, opener, source));
         ShowStatistics(seat, totals[opener].totalCount, totals[opener], latest[opener]);
         ShowTrophy(seat, UserData::GetTrophyLevel_PreFlop3BetTraining(playerCount, position, opener, source));
-        Kelvo_ClickEvent::SetOnClickEvent(seat.Find("ClickTarget"), [this, opener] { ChooseOpener(opener); });
-        Kelvo_ClickEvent::SetOnClickEvent(
-            seat.Find("ViewRange/ClickTarget"), [this, playerCount, position, opener, source] {
-                const Range range = Setting3Bet::GetRange(playerCount, position, opener, source);
-                OpenRangePopup(range.levels, range.percentages);
-            });
+        BindSeat(
+            seat, [this, opener] { ChooseOpener(opener); },
+            [=] { return Setting3Bet::GetRange(playerCount, position, opener, source); });
     }
     OnTap("PositionSelect2/Button_Exit", [this] { PositionSelect(); });
 }
@@ -145,6 +138,14 @@ void Layout_Title::PositionSelect2() {
 void Layout_Title::ChooseOpener(int opener) {
     PreFlop3BetTrainingMaster::fixOpenPlayerPosition = opener;
     Leave(Screens::training);
+}
+
+void Layout_Title::BindSeat(Node& seat, Action choose, std::function<Range()> lookUpRange) {
+    Kelvo_ClickEvent::SetOnClickEvent(seat.Find("ClickTarget"), std::move(choose));
+    Kelvo_ClickEvent::SetOnClickEvent(seat.Find("ViewRange/ClickTarget"), [this, lookUpRange] {
+        const Range range = lookUpRange();
+        OpenRangePopup(range.levels, range.percentages);
+    });
 }
 
 void Layout_Title::OpenRangePopup(const RangeLevels& rangeLevel, const RangePercentages& rangePercentage) {
