@@ -1,12 +1,15 @@
 // Plays the ring game through its panel. The computer seats are steered by the cards that they are given.
 #pragma once
 
+#include "driver/RingSteps.h"
 #include "ranges/Setting.h"
 #include "ringgame/CardNames.h"
 #include "ringgame/GameMaster.h"
 #include "store/UserData.h"
 #include "support/AppTest.h"
 #include "ui/Screens.h"
+
+using RingSteps::Panel;
 
 template <class Base>
 class AtTheRingGame : public Base {
@@ -37,23 +40,13 @@ protected:
         GameMaster::board = cards;
     }
 
-    static std::string Panel(const std::string& path) { return "UI/Right/Bet/" + path; }
-    void AwaitTurn() {
-        this->RunUntil([this] { return this->CanTap(Panel("ButtonLeft/ClickTarget")); }, "the player's turn");
-    }
-    void Fold() { this->Tap(Panel("ButtonLeft/ClickTarget")); }
-    void Call() { this->Tap(Panel("ButtonCenter/ClickTarget")); }
-    void Bet() { this->Tap(Panel("ButtonRight/ClickTarget")); }
-    void QuickBet(const std::string& colour) { this->Tap(Panel("Button" + colour + "/ClickTarget")); }
-    void DragKnob(float distance) {
-        AwaitTurn();
-        const Vec2 knob = this->CentreOf(Panel("Slider/BetSlider"));
-        this->Drag(knob, knob + Vec2{distance, 0});
-    }
-    void GoAllIn() {
-        DragKnob(300);
-        Bet();
-    }
+    void AwaitTurn() { RingSteps::AwaitTurn(*this); }
+    void Fold() { RingSteps::Fold(*this); }
+    void Call() { RingSteps::Call(*this); }
+    void Bet() { RingSteps::Bet(*this); }
+    void QuickBet(const std::string& colour) { RingSteps::QuickBet(*this, colour); }
+    void DragKnob(float distance) { RingSteps::DragKnob(*this, distance); }
+    void GoAllIn() { RingSteps::GoAllIn(*this); }
 
     // The log of the only session, once a hand has been saved.
     std::string AwaitLog() {

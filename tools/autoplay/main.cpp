@@ -15,6 +15,7 @@ struct Mode {
 constexpr Mode modes[] = {
     {"opening", "Answer hands of the opening drill", OpeningMode},
     {"threebet", "Answer hands of the three-bet drill", ThreeBetMode},
+    {"ring", "Play hands of the ring game", RingMode},
 };
 
 struct Options {
