@@ -44,7 +44,10 @@ std::string BoardWithNewCard(int earlierCards) {
 }  // namespace
 
 void ZiviveLog::NewSession() {
-    sessionId = NewId(Clock::Now());
+    // A clock that was set back can repeat an id, and the visit would then join that session's log.
+    do {
+        sessionId = NewId(Clock::Now());
+    } while (UserData::SessionList.contains(sessionId));
     handId.clear();
     ziviveLog.clear();
 }

@@ -1,3 +1,4 @@
+#include "base/Random.h"
 #include "ringgame/RingGameTest.h"
 
 namespace {
@@ -95,6 +96,16 @@ TEST_F(HandFlow, ACalledAllInRunsOutAndASplitDropsTheOddChip) {
                          "*** SUMMARY ***\nTotal pot $2005 | Rake $0 | Jackpot $0 | Bingo $0\n\n\n"));
     EXPECT_EQ(GameMaster::chipPlusMinus, 2);
     EXPECT_EQ(At("Player/Parent/Seat3/Hand2").GetSprite()->Name(), "Kh");
+}
+
+TEST_F(HandFlow, ANewVisitNeverTakesAnEarlierSessionsId) {
+    for (int visit = 0; visit < 2; ++visit) {
+        Random::Seed(1);
+        SitDown(2, 1);
+        Fold();
+        RunFrames(5);
+    }
+    EXPECT_EQ(UserData::SessionList.size(), 2);
 }
 
 TEST_F(HandFlow, LeavingInTheMiddleOfAHandSavesNothing) {
