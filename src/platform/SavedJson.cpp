@@ -7,6 +7,8 @@
 
 namespace {
 
+using MemberTaker = std::function<void(const std::string& key, const Json& value)>;
+
 // The position of the next bracket or comma that is not inside a string, or the end.
 std::size_t FindPunctuation(std::string_view text, std::size_t at) {
     constexpr std::string_view punctuation = "{}[],";
@@ -22,18 +24,22 @@ std::size_t FindPunctuation(std::string_view text, std::size_t at) {
     return text.size();
 }
 
-// Adds the member that begins with `start`, if closing the brackets in `open` makes it whole.
-bool AddMember(Json& object, std::string_view start, std::string_view open) {
+// Hands over the member that begins with `start`, if closing the brackets in `open` makes it whole.
+bool TakeMember(const MemberTaker& take, std::string_view start, std::string_view open) {
     std::string text = "{" + std::string(start);
     for (auto bracket = open.rbegin(); bracket != open.rend(); ++bracket) text += *bracket == '[' ? ']' : '}';
-    const std::optional<Json> member = ParseJson(text);
-    if (member) object.update(*member);
-    return member.has_value();
+    const std::optional<Json> object = ParseJson(text);
+    if (!object) return false;
+    for (const auto& member : object->items()) take(member.key(), member.value());
+    return !object->empty();
 }
 
-// Parses the members one by one, so that a bad one does not take the others with it.
-Json Salvage(std::string_view text) {
-    Json object = Json::object();
+// Parses each member as an object of its own. A bad one then does not take the others with it, and thousands
+// of them cost no more than their length: one object would search all its keys for each new one.
+// Returns the frame: the text with a stand-in for each sound member, which is JSON exactly when the text is.
+std::string ParseMembers(std::string_view text, const MemberTaker& take) {
+    std::string frame;
+    std::size_t framedTo = 0;
     std::string open;
     std::size_t start = 0, lastValueEnd = 0, depthAtValueEnd = 0;
     for (std::size_t at = 0; (at = FindPunctuation(text, at)) < text.size(); ++at) {
@@ -43,31 +49,34 @@ Json Salvage(std::string_view text) {
             continue;
         }
         if (open.size() == 1) {
-            AddMember(object, text.substr(start, at - start), open);
+            if (TakeMember(take, text.substr(start, at - start), open)) {
+                frame.append(text.substr(framedTo, start - framedTo)).append(R"("":0)");
+                framedTo = at;
+            }
             start = at + 1;
         }
         if (text[at] != ',' && !open.empty()) open.pop_back();
         lastValueEnd = text[at] == ',' ? at : at + 1;
         depthAtValueEnd = open.size();
     }
-    if (open.empty()) return object;
+    frame += text.substr(framedTo);
+    if (open.empty()) return frame;
 
     // A number at the very end may have lost digits.
     const bool endsInNumber = std::isdigit(static_cast<unsigned char>(text.back()));
-    if ((endsInNumber || !AddMember(object, text.substr(start), open)) && lastValueEnd > start) {
-        AddMember(object, text.substr(start, lastValueEnd - start), open.substr(0, depthAtValueEnd));
+    if ((endsInNumber || !TakeMember(take, text.substr(start), open)) && lastValueEnd > start) {
+        TakeMember(take, text.substr(start, lastValueEnd - start), open.substr(0, depthAtValueEnd));
     }
-    return object;
+    return frame;
 }
 
 }  // namespace
 
 void SavedJson::ReadMembers(const std::string& fileName, std::string_view text, const MemberReader& read) {
-    std::optional<Json> object = ParseJson(text);
-    bool isSound = object && object->is_object();
-    if (!isSound) object = Salvage(text);
-    for (const auto& member : object->items()) isSound &= read(member.key(), member.value());
-    if (!isSound) Storage::KeepDamaged(fileName);
+    bool isSound = true;
+    const std::optional<Json> frame = ParseJson(
+        ParseMembers(text, [&](const std::string& key, const Json& value) { isSound &= read(key, value); }));
+    if (!isSound || !frame || !frame->is_object()) Storage::KeepDamaged(fileName);
 }
 
 std::optional<int> SavedJson::AsInt(const Json& value) {

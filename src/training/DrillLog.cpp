@@ -30,9 +30,9 @@ bool AddLine(DrillLog& log, const Json& line) {
 
 DrillLog DrillLog::Read(const std::string& fileName, std::string_view content) {
     DrillLog log;
+    log.text.reserve(content.size());
     SavedJson::ReadMembers(fileName, content, [&](const std::string& id, const Json& lines) {
         if (!lines.is_array() || !log.AddSession(id)) return false;
-        log.sessions.at(id).reserve(lines.size());
         bool isSound = true;
         for (const Json& line : lines) isSound &= AddLine(log, line);
         return isSound;
@@ -49,12 +49,12 @@ bool DrillLog::AddSession(const std::string& id) {
     return true;
 }
 
-void DrillLog::AddAnswer(HandLogBase answer) {
+void DrillLog::AddAnswer(const HandLogBase& answer) {
     if (sessions.empty()) throw std::logic_error("DrillLog: セッションが開始されていません");
     Answers& answers = std::prev(sessions.end()).value();
     text.resize(text.size() - 2);  // the closing ]}
     if (!answers.empty()) text += ',';
     AppendQuoted(text, answer.ToString());
     text += "]}";
-    answers.push_back(std::move(answer));
+    answers.push_back({answer.playerCount, answer.position, answer.extraInt1, answer.isCorrect});
 }

@@ -12,7 +12,14 @@
 // length.
 class DrillLog {
 public:
-    using Answers = std::vector<HandLogBase>;
+    // What the totals need of a line; the text holds the rest.
+    struct Answer {
+        int playerCount;
+        int position;
+        int opener;
+        bool isCorrect;
+    };
+    using Answers = std::vector<Answer>;
 
     // Keeps the sound sessions and lines of `content`. A damaged file is copied aside.
     static DrillLog Read(const std::string& fileName, std::string_view content);
@@ -24,7 +31,7 @@ public:
     // False, and nothing changes, when the id is taken.
     bool AddSession(const std::string& id);
     // To the newest session; throws when there is none.
-    void AddAnswer(HandLogBase answer);
+    void AddAnswer(const HandLogBase& answer);
 
 private:
     OrderedMap<std::string, Answers> sessions;

@@ -18,9 +18,9 @@ struct Selection {
     std::optional<int> ownSeat;  // with it they are told apart by opener, without it by seat
 
     void AddTo(Totals& totals, const DrillLog::Answers& answers) const {
-        for (const HandLogBase& answer : answers) {
+        for (const DrillLog::Answer& answer : answers) {
             if (answer.playerCount != playerCount || (ownSeat && answer.position != *ownSeat)) continue;
-            const int key = ownSeat ? answer.extraInt1 : answer.position;
+            const int key = ownSeat ? answer.opener : answer.position;
             if (key >= 0 && key <= playerCount) totals[key].Add(answer.isCorrect);
         }
     }

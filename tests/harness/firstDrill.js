@@ -13,6 +13,12 @@ async function savedAnswers(game) {
     return Object.values(JSON.parse((await game.readFile(logFile)) ?? '{}')).flat();
 }
 
+// Two drawings of one screen may round a colour differently.
+function looksAlike(pixels, others) {
+    const unnoticeable = 24;
+    return pixels.every((value, at) => Math.abs(value - others[at]) <= unnoticeable);
+}
+
 // Gives the pixels of the opening drill's seat screen.
 async function openSeatScreen(game) {
     await game.tap(title('Top/ButtonPreFlopTraining/ClickTarget'));
@@ -44,11 +50,11 @@ export async function playFirstDrill(game, { edition, promotes }) {
 
     await game.tap(result('UI/Right/Button_Exit/ClickTarget'));
     const withStatistics = await openSeatScreen(game);
-    assert.ok(!withStatistics.equals(withoutStatistics), 'the seat shows its statistics');
+    assert.ok(!looksAlike(withStatistics, withoutStatistics), 'the seat shows its statistics');
 
     await game.restart();
     await closePromotion();
     const afterRestart = await openSeatScreen(game);
     await game.screenshot(`${edition}-statistics`);
-    assert.ok(afterRestart.equals(withStatistics), 'the same statistics are there after a restart');
+    assert.ok(looksAlike(afterRestart, withStatistics), 'the same statistics are there after a restart');
 }

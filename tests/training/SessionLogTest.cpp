@@ -102,6 +102,16 @@ TEST_F(SessionLogTest, ADamagedLogKeepsItsSoundLinesAndIsCopiedAside) {
     EXPECT_FALSE(totals.contains(9)) << "no seat of this table";
 }
 
+TEST_F(SessionLogTest, DamageBetweenSessionsIsNoticedToo) {
+    for (const char* sound : {"{}", " { \"1\" : [] ,\n\"2\":[] }\n"}) Load(sound);
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
+    for (const char* damaged :
+         {"", "[]", R"({"1":[],})", R"({"1":[]}x)", R"({"1":[]}{"2":[]})", R"({"1":[],"1":[]})"}) {
+        Load(damaged);
+        EXPECT_THAT(TakeWarnings(), Not(IsEmpty())) << damaged;
+    }
+}
+
 TEST_F(SessionLogTest, ANewSessionNeverReplacesOneWithTheSameId) {
     for (int visit = 0; visit < 2; ++visit) {
         Random::Seed(5);
