@@ -13,6 +13,7 @@ struct State {
     Vec2 position;
     bool isPresent = false;  // false for a lifted finger, which comes down again without crossing anything
     bool isDown = false;
+    bool mayClick = false;  // the running press
     Handle<Node> hovered;
     Handle<Node> pressed;
 };
@@ -73,34 +74,39 @@ void MoveTo(Vec2 position, bool crosses) {
 }
 
 void Press() {
-    state.isDown = true;
+    state.isDown = state.mayClick = true;
     state.pressed = state.hovered;
     if (state.pressed) state.pressed->SendPointer(PointerAction::Press);
 }
 
-void Release(bool mayClick) {
+void Release() {
     state.isDown = false;
     const Handle<Node> pressed = std::exchange(state.pressed, {});
     if (pressed) pressed->SendPointer(PointerAction::Release);
-    if (mayClick && pressed && pressed->IsActive() && pressed.Get() == state.hovered.Get()) {
+    if (state.mayClick && pressed && pressed->IsActive() && pressed.Get() == state.hovered.Get()) {
         pressed->SendPointer(PointerAction::Click);
     }
+}
+
+void Abandon() {
+    CancelClick();
+    Release();
 }
 
 void Apply(const PointerEvent& event) {
     const Vec2 position{event.x, event.y};
     switch (event.kind) {
         case PointerEvent::Kind::Down:
-            Release(/*mayClick=*/false);  // in case the host never saw the last press end
+            Abandon();  // in case the host never saw the last press end
             MoveTo(position, /*crosses=*/false);
             Press();
             break;
         case PointerEvent::Kind::Move: MoveTo(position, /*crosses=*/true); break;
         case PointerEvent::Kind::Up:
             MoveTo(position, /*crosses=*/true);
-            Release(/*mayClick=*/true);
+            Release();
             break;
-        case PointerEvent::Kind::Cancel: Release(/*mayClick=*/false); [[fallthrough]];
+        case PointerEvent::Kind::Cancel: Abandon(); [[fallthrough]];
         case PointerEvent::Kind::Leave:
             state.isPresent = false;
             Hover(nullptr);
@@ -122,6 +128,10 @@ void Dispatch() {
     for (const PointerEvent& event : std::exchange(state.queue, {})) {
         if (state.camera) Apply(event);
     }
+}
+
+void CancelClick() {
+    state.mayClick = false;
 }
 
 bool IsDown() {

@@ -22,6 +22,9 @@ void Connect(Camera& camera);
 void Queue(PointerEvent event);
 void Dispatch();
 
+// The running press will end with a release only.
+void CancelClick();
+
 bool IsDown();
 Vec2 DisplayPosition();
 // In layout units.

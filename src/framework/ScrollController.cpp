@@ -9,6 +9,7 @@ constexpr float scrollDistance = 20;
 constexpr float velocityPerMove = 2.08f;
 constexpr float slideThresholdSquared = 50;
 constexpr float glideTime = 1;
+constexpr float creepDistance = 2;  // over the last units of a glide the node seems to stand
 constexpr float dampingTime = 0.3f;
 constexpr float oldSystemScale = 360;
 constexpr float oldSystemScrollMove = 3;
@@ -22,6 +23,7 @@ float PointerY() {
 void ScrollController::Press() {
     if (tapping.IsRunning()) return;
     TaskAllClear();
+    if (std::exchange(glideLeft, 0) > creepDistance) Pointer::CancelClick();
     tapping = StartRoutine(GetNowPosition());
     forceStop = false;
     isScrolled = false;
@@ -53,6 +55,7 @@ void ScrollController::Move(float moveY) {
 void ScrollController::Release() {
     if (!tapping.IsRunning()) return;
     tapping.Stop();
+    if (isScrolled) Pointer::CancelClick();
     const float lastMove = beforePosition - PointerY();
     const float lastTwoMoves = before2Position - PointerY();
     OnReleaseDisplay((std::abs(lastMove) < std::abs(lastTwoMoves) ? lastTwoMoves : lastMove) *
@@ -75,24 +78,28 @@ void ScrollController::Slide(float distance) {
         if (isOverBound) budget -= Time::FrameTime();
         if (budget < 0) BoundReturn();
     };
-    AddAnimationTask({.tag = "SlipY",
-                      .duration = glideTime,
-                      .startValue = Y(),
-                      .endValue = Y() + distance,
-                      .animationFunc = Kelvo_Easing::QuinticOut,
-                      .runningAction = step,
-                      .finishAction = [this] { BoundReturn(); }});
+    Glide("SlipY", Y() + distance, step, [this] { BoundReturn(); });
 }
 
 void ScrollController::BoundReturn() {
     if (IsInside()) return;
     TaskAllClear();
-    AddAnimationTask({.tag = "BoundReturn",
+    Glide("BoundReturn", Y() > maxY ? maxY : minY, [this](float y) { SetY(y); });
+}
+
+void ScrollController::Glide(const char* tag, float toY, std::function<void(float)> step,
+                             Action finishAction) {
+    AddAnimationTask({.tag = tag,
                       .duration = glideTime,
                       .startValue = Y(),
-                      .endValue = Y() > maxY ? maxY : minY,
+                      .endValue = toY,
                       .animationFunc = Kelvo_Easing::QuinticOut,
-                      .runningAction = [this](float y) { SetY(y); }});
+                      .runningAction =
+                          [this, toY, step = std::move(step)](float y) {
+                              glideLeft = std::abs(toY - y);
+                              step(y);
+                          },
+                      .finishAction = std::move(finishAction)});
 }
 
 void ScrollController::SetY(float y) {

@@ -1,4 +1,5 @@
 // Lets a finger drag its node up and down, slide on after a flick, and spring back from beyond its bounds.
+// A touch that scrolls the node, or stops it in motion, is no click on what lies under the finger.
 #pragma once
 
 #include "framework/Kelvo_Behaviour.h"
@@ -26,6 +27,7 @@ private:
     void OnReleaseDisplay(float velocity);
     void Slide(float distance);
     void BoundReturn();
+    void Glide(const char* tag, float toY, std::function<void(float)> step, Action finishAction = {});
 
     float Y() const { return TF().Position().y; }
     void SetY(float y);
@@ -36,4 +38,5 @@ private:
     float beforePosition = 0;
     float before2Position = 0;
     RoutineHandle tapping;
+    float glideLeft = 0;  // how far a slide or a return has yet to go
 };

@@ -35,6 +35,8 @@ public:
 
     // "25", or "2.5BB" in the big-blind view. A `bigBlind` of 0 stands for the table's.
     static std::string GetChipCountString(int chips, int bigBlind = 0);
+    // The same with a sign, for what was won or lost.
+    static std::string GetResultString(int chips, int bigBlind = 0);
 
     // The seats still in the hand from this one to the button, both included. The button itself has 0, and
     // before the flop the blinds have the two values below.

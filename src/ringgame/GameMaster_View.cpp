@@ -9,16 +9,16 @@ namespace {
 
 constexpr std::size_t boardSlots = 5;
 
-std::string WithSign(int chips) {
-    return (chips >= 0 ? "+" : "") + GameMaster::GetChipCountString(chips);
-}
-
 }  // namespace
 
 std::string GameMaster::GetChipCountString(int chips, int bigBlind) {
     if (!chipViewBBMode) return std::to_string(chips);
     const std::int64_t tenths = std::int64_t{chips} * 10 / (bigBlind != 0 ? bigBlind : Setting::bigBlind);
     return fmt::format("{}BB", static_cast<double>(tenths) / 10);
+}
+
+std::string GameMaster::GetResultString(int chips, int bigBlind) {
+    return (chips >= 0 ? "+" : "") + GetChipCountString(chips, bigBlind);
 }
 
 void GameMaster::ViewBoard() {
@@ -37,8 +37,8 @@ void GameMaster::ViewData() const {
     const int finished = handCount - 1;
     const int per100 = finished < 1 ? 0 : static_cast<int>(std::int64_t{chipPlusMinus} * 100 / finished);
     layoutTF->Find("UI/Left/Data/Text")
-        .SetText(
-            fmt::format("{}Hand\n{}\n{}/100Hand\n", finished, WithSign(chipPlusMinus), WithSign(per100)));
+        .SetText(fmt::format("{}Hand\n{}\n{}/100Hand\n", finished, GetResultString(chipPlusMinus),
+                             GetResultString(per100)));
 }
 
 void GameMaster::ChipViewChange() {

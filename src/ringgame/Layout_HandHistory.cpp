@@ -30,19 +30,17 @@ std::vector<std::string> SessionIdsNewestFirst() {
     return ids;
 }
 
-std::string Signed(int chips, int bigBlind) {
-    return (chips >= 0 ? "+" : "") + GameMaster::GetChipCountString(chips, bigBlind);
-}
-
 std::string WonText(const SessionEntry& session) {
     const std::string colour = session.chipPlusMinus < 0 ? "#e31f52" : "#56e31f";
-    return "<color=" + colour + ">" + Signed(session.chipPlusMinus, session.BB) + "</color>";
+    return "<color=" + colour + ">" + GameMaster::GetResultString(session.chipPlusMinus, session.BB) +
+           "</color>";
 }
 
 std::string PerHundredHandsText(int chips, int handCount) {
     if (handCount == 0) return "";
     const std::int64_t rate = std::int64_t{chips} * 100 / handCount;
-    return std::abs(rate) > std::numeric_limits<int>::max() ? "" : Signed(static_cast<int>(rate), 0) + "/100";
+    if (std::abs(rate) > std::numeric_limits<int>::max()) return "";
+    return GameMaster::GetResultString(static_cast<int>(rate)) + "/100";
 }
 
 std::string PositionText(const SessionEntry& session) {
@@ -108,10 +106,8 @@ void Layout_HandHistory::MakeList() {
         row.SetPosition(pattern.Position() - Vec3{0, drop, 0});
         row.Show();
         FillRow(row, sessionId);
-        // The row follows the finger, so every drag ends on it as a click.
-        Kelvo_ClickEvent::SetOnClickEvent(row.Find("ClickTarget"), [this, sessionId] {
-            if (!ScrollController::isScrolled) SendRequest(sessionId);
-        });
+        Kelvo_ClickEvent::SetOnClickEvent(row.Find("ClickTarget"),
+                                          [this, sessionId] { SendRequest(sessionId); });
         scroll.maxY = std::max(0.0f, drop - lowestRowDrop);
         drop += rowPitch;
     }

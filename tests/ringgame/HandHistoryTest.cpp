@@ -113,11 +113,11 @@ TEST_F(HandHistory, ADragThatScrolledIsNotATap) {
     ScriptedServer server;
     OpenWith(20);
     Drag(CentreOf(Row(4)), CentreOf(Row(4)) + Vec2{0, 60}, 30);
-    RunFor(1.1);
+    RunFrames(5);
     EXPECT_GT(At("Scroll").Position().y, 50);
     EXPECT_THAT(server.Requests(), IsEmpty());
 
-    // A finger that only wobbles still taps.
+    // A finger that only wobbles still taps, and the drag has not locked the row against it.
     Drag(CentreOf(Row(4)), CentreOf(Row(4)) + Vec2{0, 8});
     RunFrames(3);
     const std::string id = "20260417203000";
@@ -125,6 +125,18 @@ TEST_F(HandHistory, ADragThatScrolledIsNotATap) {
         server.Requests(),
         ElementsAre(FieldsAre("POST", receiverPath, _,
                               ElementsAre(Pair("sessionId", id), Pair("log", UserData::LoadLogString(id))))));
+}
+
+TEST_F(HandHistory, ATouchThatStopsTheListIsNotATap) {
+    ScriptedServer server;
+    OpenWith(20);
+    for (const auto& [secondsAfterFlick, uploads] : {std::pair(0.1, 0), {0.8, 1}}) {
+        Drag({100, -200}, {100, 0}, 5);
+        RunFor(secondsAfterFlick);
+        TapAt({100, 0});
+        RunFrames(5);
+        EXPECT_THAT(server.Requests(), SizeIs(uploads)) << "the last creep of a slide looks like rest";
+    }
 }
 
 TEST_F(HandHistory, OnlyASoundReplyOpensAPageAndItsIdsAreEncoded) {
