@@ -1,6 +1,7 @@
 // The action panel: fold, check or call, and bet or raise with a slider and three quick sizes.
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/Pointer.h"
 #include "framework/Kelvo_ClickEvent.h"

@@ -13,7 +13,7 @@ using ActionType = Holdem::ActionType;
 
 // Laid out like the hand grid: suited hands above the diagonal, offsuit ones below.
 // clang-format off
-constexpr int PreFlopRangeScore[HandGrid::size][HandGrid::size] = {
+constexpr int scoreGrid[HandGrid::size][HandGrid::size] = {
     // A    K    Q    J    T    9    8    7    6    5    4    3    2
     {100,  90,  80,  60,  50,  50,  50,  40,  40,  40,  40,  40,  40 },  // A
     { 90,  90,  70,  40,  40,  50,  40,  30,  30,  30,  30,  30,  30 },  // K
@@ -30,12 +30,6 @@ constexpr int PreFlopRangeScore[HandGrid::size][HandGrid::size] = {
     { 30,  30,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,  50 },  // 2
 };
 // clang-format on
-
-int ScoreOf(const std::vector<Card>& hand) {
-    const int first = Card::aceHigh - hand.at(0).strength(), second = Card::aceHigh - hand.at(1).strength();
-    const auto [high, low] = std::minmax(first, second);
-    return hand[0].suit == hand[1].suit ? PreFlopRangeScore[high][low] : PreFlopRangeScore[low][high];
-}
 
 // The lowest scores that raise and that call.
 struct Thresholds {
@@ -118,10 +112,27 @@ ActionType OnLateStreet(int playerId, const std::vector<Card>& hand, bool hasCar
 
 }  // namespace
 
+const std::map<std::string, int> HoldemAI::PreFlopRangeScore = [] {
+    std::map<std::string, int> scores;
+    for (int row = 0; row < HandGrid::size; ++row) {
+        for (int column = 0; column < HandGrid::size; ++column) {
+            const Card first{Card::NumberOf(HandGrid::ranks[row]), "s"};
+            const Card second{Card::NumberOf(HandGrid::ranks[column]), column > row ? "s" : "h"};
+            scores[GetHandName(first, second)] = scoreGrid[row][column];
+        }
+    }
+    return scores;
+}();
+
+std::string HoldemAI::GetHandName(Card card1, Card card2) {
+    if (card1.strength() < card2.strength()) std::swap(card1, card2);
+    return fmt::format("{}-{}{}", card1.number, card2.number, card1.suit == card2.suit ? "s" : "");
+}
+
 PlayerAction HoldemAI::PreFlop(int playerId, const std::vector<Card>& hand, int) {
     const Thresholds from =
         PreFlopThresholds(GameMaster::nowBetCount, GameMaster::GetButtonDistanse(playerId));
-    const int score = ScoreOf(hand);
+    const int score = PreFlopRangeScore.at(GetHandName(hand.at(0), hand.at(1)));
     if (score >= from.raise) return {ActionType::Bet};
     return {score >= from.call ? ActionType::Call : ActionType::Fold};
 }

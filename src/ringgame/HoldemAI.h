@@ -1,6 +1,8 @@
 // The computer opponent of the ring game. It reads the running hand from GameMaster and remembers nothing.
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "cards/Holdem.h"
@@ -22,4 +24,11 @@ public:
     static PlayerAction Flop(int playerId, const std::vector<Card>& hand, int nowBettingAmount);
     static PlayerAction Turn(int playerId, const std::vector<Card>& hand, int nowBettingAmount);
     static PlayerAction River(int playerId, const std::vector<Card>& hand, int nowBettingAmount);
+
+private:
+    // By card numbers, the higher card first: "1-13s" for AKs, "10-9" for T9o.
+    static std::string GetHandName(Card card1, Card card2);
+
+    // From 0 to 100, by hand name.
+    static const std::map<std::string, int> PreFlopRangeScore;
 };

@@ -1,8 +1,10 @@
 #include "base/Random.h"
+#include "engine/Time.h"
 #include "ringgame/RingGameTest.h"
 
 namespace {
 
+using testing::AllOf;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::MatchesRegex;
@@ -96,6 +98,68 @@ TEST_F(HandFlow, ACalledAllInRunsOutAndASplitDropsTheOddChip) {
                          "*** SUMMARY ***\nTotal pot $2005 | Rake $0 | Jackpot $0 | Bingo $0\n\n\n"));
     EXPECT_EQ(GameMaster::chipPlusMinus, 2);
     EXPECT_EQ(At("Player/Parent/Seat3/Hand2").GetSprite()->Name(), "Kh");
+}
+
+TEST_F(HandFlow, AShortStackWinsOnlyItsOwnPotAndTheHandIsSavedOnce) {
+    SitDown(3, 1, "KK");
+    GiveOpponents({monster, "Qd Qc"});
+    GameMaster::players.at(2)->SetStack(95);
+    GoAllIn();
+    GiveBoard("2s 7h 9d 3c 4h");
+
+    const std::string log = AwaitLog();
+    EXPECT_THAT(log, EndsWith(R"(]
+Hero: shows [Ks Kh]
+AI_1: shows [Ad Ac]
+AI_2: shows [Qd Qc]
+*** SHOWDOWN ***
+AI_1 collected $300 from pot
+*** SUMMARY ***
+Total pot $300 | Rake $0 | Jackpot $0 | Bingo $0
+Hero: shows [Ks Kh]
+AI_2: shows [Qd Qc]
+*** SHOWDOWN ***
+Hero collected $1800 from pot
+*** SUMMARY ***
+Total pot $1800 | Rake $0 | Jackpot $0 | Bingo $0
+
+
+)"));
+    EXPECT_EQ(log.rfind("Poker Hand #"), 0);
+    EXPECT_EQ(UserData::SessionList.front().second.chipPlusMinus, 800);
+    EXPECT_EQ(GameMaster::players.at(2)->chipCount, 300);
+}
+
+TEST_F(HandFlow, ASeatThatIsAllInHasNoShareInLaterStreets) {
+    SitDown(3, 1, "KK");
+    GiveOpponents({monster, "Qd Qc"});
+    GameMaster::players.at(2)->SetStack(25);
+    QuickBet("Red");
+    Bet();
+    GiveBoard("2s 7h 9d");
+    GoAllIn();
+    GiveBoard("2s 7h 9d 3c 4h");
+    EXPECT_THAT(AwaitLog(), AllOf(HasSubstr("AI_1 collected $90 "), HasSubstr("Hero collected $1940 ")));
+}
+
+TEST_F(HandFlow, ThePausesOfAHandLeaveTimeToFollowIt) {
+    const auto secondsUntil = [this](const std::function<bool()>& isDone) {
+        const double start = Time::Now();
+        RunUntil(isDone, "the next step");
+        return Time::Now() - start;
+    };
+    const auto after = [](double seconds) { return testing::DoubleNear(seconds, 5 * frameTime); };
+    SitDown(2, 1, "AA");
+    GiveOpponents({"Qd Qc"});
+    GoAllIn();
+    RunUntil([] { return GameMaster::players.at(2)->isAllIn; }, "the call");
+
+    for (const std::size_t cards : {3, 4, 5})
+        EXPECT_THAT(secondsUntil([&] { return GameMaster::board.size() == cards; }), after(0.5));
+    const Node& card = At("Player/Parent/Seat2/Hand1");
+    EXPECT_THAT(secondsUntil([&] { return card.GetSprite()->Name() == "Qd"; }), after(0.5));
+    EXPECT_THAT(secondsUntil([] { return !UserData::SessionList.empty(); }), after(2));
+    EXPECT_THAT(secondsUntil([] { return GameMaster::board.empty(); }), after(2));
 }
 
 TEST_F(HandFlow, ANewVisitNeverTakesAnEarlierSessionsId) {

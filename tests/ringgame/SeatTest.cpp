@@ -1,5 +1,4 @@
 #include "cards/Pot.h"
-#include "ringgame/GameMaster.h"
 #include "ringgame/TableTest.h"
 #include "store/UserData.h"
 
