@@ -1,8 +1,6 @@
 #include "base/Clock.h"
 #include "platform/Device.h"
-#include "store/UserData.h"
 #include "training/DrillTest.h"
-#include "training/Trophy.h"
 
 namespace {
 
@@ -29,10 +27,7 @@ TEST_P(DrillLooks, Opening) {
     Screenshot("drill-trophy-help");
     Tap("Popup_TrophyHelp/Result_ButtonBack/ClickTarget");
 
-    Trophy::newlyWon = 3;
     ShowResult();
-    Screenshot("result-trophy");
-    Tap("Popup_TrophyGet/ButtonOK/ClickTarget");
     Screenshot("result-opening");
     Tap("UI/IncorrectTraining/HatenaClickTarget");
     Screenshot("result-review-help");
@@ -40,7 +35,7 @@ TEST_P(DrillLooks, Opening) {
 
 TEST_P(DrillLooks, ThreeBet) {
     StartDrill({.isThreeBet = true, .position = 5});
-    Play(18, 2);
+    Play(40, 12);
     Play(true);
     Screenshot("drill-right");
     ScreenshotQuestion("drill-threebet");
@@ -51,9 +46,11 @@ TEST_P(DrillLooks, ThreeBet) {
 TEST_P(DrillLooks, HeadsUpWhileTheSponsorRuns) {
     Clock::Set({.year = 2023, .month = 7});
     StartDrill({.isThreeBet = true, .seats = 2, .position = 2});
-    Play(3, 0);
+    Play(50, 0);
     ScreenshotQuestion("drill-heads-up");
     ShowResult();
+    Screenshot("result-trophy");
+    Tap("Popup_TrophyGet/ButtonOK/ClickTarget");
     Screenshot("result-heads-up");
 }
 

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "engine/Scene.h"
 #include "engine/Time.h"
 #include "platform/Device.h"
 #include "platform/headless/Headless.h"
@@ -187,6 +188,21 @@ TEST_F(TrainingScreen, AnUnknownRangeSourcePlaysAsTheBuiltInOne) {
     Play(true);
     EXPECT_TRUE(IsVisible("UI/Left/Trophy"));
     EXPECT_THAT(FileNames(), Contains("SessionLog_PreFlopTraining_AI.txt"));
+}
+
+TEST_F(TrainingScreen, TheTableAndTheResultRestWhileThePlayerThinks) {
+    const auto expectRest = [&] {
+        RunFor(3);
+        const auto revision = Scene::Revision();
+        RunFor(1);
+        EXPECT_EQ(Scene::Revision(), revision);
+        EXPECT_LE(App().Paint().batches.size(), 20);
+    };
+    StartDrill({.isThreeBet = true});
+    Play(2, 2);
+    expectRest();
+    ShowResult();
+    expectRest();
 }
 
 TEST_F(TrainingScreen, TheHelpCoversTheTableAndOnlyTheBrowserPromotes) {
