@@ -118,10 +118,10 @@ void TrainingMaster::NowTrophy() {
     panel.Find("ToGo").Show(answersToGo > 0);
     panel.Find("Pace").Show(answersToGo <= 0 && Trophy::newlyWon == 0);
     panel.Find("Won").Show(Trophy::newlyWon != 0);
-    if (Trophy::newlyWon != 0) return;
 
-    // A pace below the first trophy shows that one crossed out.
-    const int level = Trophy::NowRunningLevel(score.totalCount, score.totalCorrectCount);
+    // A trophy once won stays on the panel. A pace below the first trophy shows that one crossed out.
+    const int pace = Trophy::NowRunningLevel(score.totalCount, score.totalCorrectCount);
+    const int level = Trophy::newlyWon != 0 ? Trophy::newlyWon : pace;
     Controls::ShowOneOf(panel, "Trophy_", Trophy::topLevel, std::max(level, 1));
     panel.Find("Batsu").Show(level == 0);
 }

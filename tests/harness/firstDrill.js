@@ -54,7 +54,10 @@ export async function playFirstDrill(game, { edition, promotes }) {
 
     await game.restart();
     await closePromotion();
-    const afterRestart = await openSeatScreen(game);
+    await openSeatScreen(game);
+    // A spinner shows while the game asks the server for a promotion.
+    await until('the same statistics after the restart', async () =>
+        looksAlike((await game.waitForPicture()).data, withStatistics),
+    );
     await game.screenshot(`${edition}-statistics`);
-    assert.ok(looksAlike(afterRestart, withStatistics), 'the same statistics are there after a restart');
 }

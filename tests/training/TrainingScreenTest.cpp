@@ -108,6 +108,16 @@ TEST_F(TrainingScreen, FiftyThreeOfAHundredIsFiftyThreePercent) {
     EXPECT_EQ(TextAt("Result/Percentage"), "53%");
 }
 
+TEST_F(TrainingScreen, ATrophyWonFromBehindIsNoLongerCrossedOut) {
+    StartDrill({});
+    Play(0, 8);
+    Play(45, 0);
+    EXPECT_TRUE(IsVisible("UI/Left/Trophy/Batsu"));
+    Play(1, 0);
+    EXPECT_THAT(ShownUnder("UI/Left/Trophy"),
+                AllOf(IsSupersetOf({"Trophy_1", "Won"}), Not(Contains("Batsu"))));
+}
+
 // Runs once for each drill; true is the three-bet drill.
 class EitherDrill : public DrillTest, public WithParamInterface<bool> {};
 INSTANTIATE_TEST_SUITE_P(Is, EitherDrill, Bool(),
