@@ -26,27 +26,34 @@ void Decode(const std::string& png, Image& image) {
     if (pixels) std::copy_n(pixels.get(), image.rgba.size(), image.rgba.begin());
 }
 
+// These two loops are most of the cost of a screen's first picture. They keep to local pointers, since after
+// a write to a byte the compiler has to read every field again.
 void MultiplyAlpha(Image& image) {
-    for (std::size_t i = 0; i < image.rgba.size(); i += channels) {
-        std::uint8_t* const pixel = &image.rgba[i];
-        if (pixel[3] == 255) continue;
-        for (int c = 0; c < 3; ++c) pixel[c] = static_cast<std::uint8_t>((pixel[c] * pixel[3] + 127) / 255);
+    const std::uint8_t* const end = image.rgba.data() + image.rgba.size();
+    for (std::uint8_t* pixel = image.rgba.data(); pixel != end; pixel += channels) {
+        const unsigned alpha = pixel[3];
+        if (alpha == 0) {
+            std::fill_n(pixel, channels, 0);
+        } else if (alpha != 255) {
+            for (int c = 0; c < 3; ++c) pixel[c] = static_cast<std::uint8_t>((pixel[c] * alpha + 127) / 255);
+        }
     }
 }
 
 Image Halved(const Image& from) {
-    Image to{(from.width + 1) / 2, (from.height + 1) / 2};
+    const int width = from.width, height = from.height;
+    Image to{(width + 1) / 2, (height + 1) / 2};
     to.rgba.resize(std::size_t{channels} * to.width * to.height);
-    const auto at = [&from](int x, int y) {
-        return &from.rgba[channels *
-                          (std::min(y, from.height - 1) * from.width + std::min(x, from.width - 1))];
-    };
     std::uint8_t* out = to.rgba.data();
-    for (int y = 0; y < from.height; y += 2) {
-        for (int x = 0; x < from.width; x += 2) {
-            const std::uint8_t *a = at(x, y), *b = at(x + 1, y), *c = at(x, y + 1), *d = at(x + 1, y + 1);
-            for (int i = 0; i < channels; ++i)
-                *out++ = static_cast<std::uint8_t>((a[i] + b[i] + c[i] + d[i] + 2) / 4);
+    for (int y = 0; y < height; y += 2) {
+        const std::uint8_t* const upper = &from.rgba[channels * width * y];
+        const std::uint8_t* const lower = &from.rgba[channels * width * std::min(y + 1, height - 1)];
+        for (int x = 0; x < width; x += 2) {
+            const int left = channels * x, right = channels * std::min(x + 1, width - 1);
+            for (int c = 0; c < channels; ++c) {
+                const unsigned sum = upper[left + c] + upper[right + c] + lower[left + c] + lower[right + c];
+                *out++ = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
         }
     }
     return to;

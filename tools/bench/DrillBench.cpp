@@ -1,8 +1,7 @@
 // A drill log of 100,000 answers: loading it, and saving one more against a bare write of the same file.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
+#include "SecondsOf.h"
 #include "TemporaryDataFolder.h"
 #include "base/Random.h"
 #include "ranges/Setting.h"
@@ -25,13 +24,6 @@ void StoreAnswers(int answersPerSession) {
         log.AddAnswer({seats, first.name(), second.name(), i % 7 != 0, position});
     }
     UserData::SaveSessionLog_PreFlopTraining(RangeSource::builtIn, log.Text());
-}
-
-template <class Work>
-double SecondsOf(const Work& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // The budget is 100 ms.
