@@ -78,7 +78,6 @@ int Replace(const std::string& path, std::string_view bytes) {
     }
     // The new name outlives a power cut only once the folder is flushed. Not every file system can do that.
     if (const File folder(dataFolder, O_RDONLY); folder.IsOpen()) fsync(folder.descriptor);
-    Storage::OnChanged();
     return 0;
 }
 
@@ -138,8 +137,8 @@ bool Storage::Write(const std::string& name, std::string_view bytes) {
         return FailToWrite(name, "壊れた内容をまだ退避できていません");
     }
     damagedFilesWithoutCopy.erase(name);
-    const int error = Replace(PathOf(name), bytes);
-    return error == 0 || FailToWrite(name, std::strerror(error));
+    if (const int error = Replace(PathOf(name), bytes)) return FailToWrite(name, std::strerror(error));
+    return OnChanged() || FailToWrite(name, "保存先が内容を保持できません");
 }
 
 void Storage::KeepDamaged(const std::string& name) {

@@ -27,6 +27,8 @@ bool Write(const std::string& name, std::string_view bytes);
 void KeepDamaged(const std::string& name);
 
 // The backend's hook, called after every change to the folder. The browser copies it to IndexedDB here.
-void OnChanged();
+// False when the backend already knows that this fails: the change then holds for this run alone, and Write
+// reports a failure.
+bool OnChanged();
 
 }  // namespace Storage

@@ -6,6 +6,7 @@ import { join } from 'node:path';
 import { test } from 'node:test';
 import { gzipSync } from 'node:zlib';
 import { openBrowser, PageGame } from '../harness/PageGame.js';
+import { cell, openEditor, saveAndExpect } from '../harness/rangeEditor.js';
 import { built, startServer, temporaryFolder, until } from '../harness/support.js';
 
 const canvasSize = (game) => game.page.$eval('#game', (canvas) => `${canvas.width}x${canvas.height}`);
@@ -115,21 +116,54 @@ test('it says so when there is no WebGL', async (t) => {
     await game.waitForMessage('no-graphics');
 });
 
+function assertOnlyFailedSaves(errors) {
+    for (const error of errors) assert.match(error, /Preferences\.json/);
+}
+
 const storageFaults = {
     'is forbidden': () => {
         IDBFactory.prototype.open = () => {
             throw new DOMException('Denied', 'SecurityError');
         };
     },
-    'is full': () => (IDBTransaction.prototype.commit = IDBTransaction.prototype.abort),
+    'is full': () => {
+        window.realCommit = IDBTransaction.prototype.commit;
+        IDBTransaction.prototype.commit = IDBTransaction.prototype.abort;
+    },
 };
 for (const [fault, script] of Object.entries(storageFaults)) {
     test(`it plays on with a notice when storage ${fault}`, async (t) => {
         const game = await openPrepared(t, (browser) => browser.addInitScript(script));
         await game.waitUntilRunning();
         await game.waitForMessage('unsaved');
+        await game.tap('Layout_Title/Popup_SelectLanguage/ButtonClose/ClickTarget');
+        await game.tap('Layout_Title/Popup_Promotion/ButtonClose/ClickTarget');
+        assertOnlyFailedSaves(game.takeErrors());
     });
 }
+
+test('the editor takes no range for saved until storage works again', async (t) => {
+    const game = await openPrepared(t, (browser) => browser.addInitScript(storageFaults['is full']));
+    const push = (button) => game.tap(`Layout_RangeMake/${button}/ClickTarget`);
+    await game.waitForMessage('unsaved');
+    await game.page.tap('#unsaved button');
+    await game.tap('Layout_Title/Popup_SelectLanguage/ButtonClose/ClickTarget');
+    await game.tap('Layout_Title/Popup_Promotion/ButtonClose/ClickTarget');
+    await openEditor(game);
+    await game.tap(cell('AA'));
+    await push('Buttons/Save');
+    await game.page.tap('#unsaved button');
+    await push('Button_Exit');
+    await push('Popup_ExitConfirm/ButtonCancel');
+
+    // The first save finds out that it works.
+    await game.page.evaluate(() => void (IDBTransaction.prototype.commit = window.realCommit));
+    await saveAndExpect(game, { AA: 'R' });
+    await push('Buttons/Save');
+    await push('Button_Exit');
+    await game.waitFor('Popup_CustomNotice/ButtonOK/ClickTarget');
+    assertOnlyFailedSaves(game.takeErrors());
+});
 
 test('a page that the browser will not open is offered as a link', async (t) => {
     const game = await PageGame.start(t);

@@ -85,4 +85,6 @@ int RunHost(int argc, char** argv, std::function<std::unique_ptr<HostClient>()> 
 }
 
 // The files are on the disk already.
-void Storage::OnChanged() {}
+bool Storage::OnChanged() {
+    return true;
+}

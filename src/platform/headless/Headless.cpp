@@ -22,4 +22,6 @@ void Device::LaunchBrowser(const std::string& url) {
     Headless::openedUrls.push_back(url);
 }
 
-void Storage::OnChanged() {}
+bool Storage::OnChanged() {
+    return true;
+}

@@ -17,7 +17,7 @@
 
 extern "C" {
 void js_open_address(const char* url);
-void js_data_changed();
+bool js_data_changed();
 }
 
 namespace {
@@ -76,8 +76,8 @@ void Device::LaunchBrowser(const std::string& url) {
     js_open_address(url.c_str());
 }
 
-void Storage::OnChanged() {
-    js_data_changed();
+bool Storage::OnChanged() {
+    return js_data_changed();
 }
 
 extern "C" {

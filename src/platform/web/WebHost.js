@@ -4,6 +4,6 @@ mergeInto(LibraryManager.library, {
         Module['openAddress'](UTF8ToString(url));
     },
     js_data_changed: function () {
-        Module['dataChanged']();
+        return Module['dataChanged']();
     },
 });

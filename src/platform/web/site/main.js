@@ -41,7 +41,7 @@ async function play() {
         download(showProgress),
         awaitSavedData(),
     ]);
-    const game = await createGame({ wasmBinary, openAddress, dataChanged() {} });
+    const game = await createGame({ wasmBinary, openAddress, dataChanged: () => false });
     fillFolder(game.FS, assetFolder, assets);
     fillFolder(game.FS, dataFolder, saved?.files ?? []);
     if (saved) game.dataChanged = mirrorFolder(game.FS, dataFolder, saved.database, showUnsaved);

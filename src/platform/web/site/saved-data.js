@@ -50,9 +50,16 @@ export async function loadSavedData(onOpenElsewhere) {
 }
 
 // Gives the function to call whenever `folder` has changed. It must now hold what the database holds.
+// A save ends later than that call, so the function tells whether the save before it has succeeded.
 export function mirrorFolder(fs, folder, database, onError) {
     let stored = stampFiles(fs, folder);
     let isDue = false;
+    let isWorking = true;
+
+    function fail(error) {
+        isWorking = false;
+        onError(error);
+    }
 
     // Transactions run in the order of their making, and one that fails is made up for by the next.
     function save() {
@@ -67,16 +74,18 @@ export function mirrorFolder(fs, folder, database, onError) {
             else store.delete(name);
         }
         stored = present;
+        transaction.oncomplete = () => (isWorking = true);
         transaction.onabort = () => {
             for (const name of changed) stored.set(name, 'unsaved');
-            onError(transaction.error);
+            fail(transaction.error);
         };
         transaction.commit?.();
     }
 
     // All that one frame writes is saved together, straight after that frame.
     return () => {
-        if (!isDue) Promise.resolve().then(save).catch(onError);
+        if (!isDue) Promise.resolve().then(save).catch(fail);
         isDue = true;
+        return isWorking;
     };
 }
