@@ -29,9 +29,9 @@ constexpr int noticeVisits = 5;
 
 // A trophy also counts for every level below its own.
 void ShowTrophySummary(Node& summary, const std::vector<int>& levels, int outOf) {
-    for (const auto& [level, score] : Trophy::trophyScore) {
+    for (int level = 1; level <= Trophy::topLevel; ++level) {
         const auto count =
-            std::count_if(levels.begin(), levels.end(), [least = level](int won) { return won >= least; });
+            std::count_if(levels.begin(), levels.end(), [level](int won) { return won >= level; });
         summary.Find(std::to_string(level)).SetText(fmt::format("{}/{}", count, outOf));
     }
 }
@@ -43,7 +43,8 @@ Caption RangeSourceLine(const std::string& rangeSource) {
 }
 
 void LocalizeSeats(Node& panel) {
-    for (const auto& [position, name] : Setting::positionName.at(fullTable)) {
+    constexpr int everySeat = 9;
+    for (const auto& [position, name] : Setting::positionName.at(everySeat)) {
         Node& seat = panel.Find(name);
         Controls::ChooseLanguage(seat.Find("Title_InfoBase"));
         Controls::ChooseLanguage(
@@ -87,12 +88,10 @@ void Layout_Title::BindMenu() {
     OnTap("Top/ButtonHistory/ClickTarget", [this] { Leave(Screens::handHistory); });
     OnTap("Top/Title_ButtonSetting", [this] { Leave(Screens::setting); });
     OnTap("Top/Title_RangeMake", [this] { Leave(Screens::rangeMake); });
-
-    const auto flipOpenHands = [this] {
+    OnQuickTap("Top/Debug/HandOpen/ClickTarget", [this] {
         Setting::debug_OpenHandMode = !Setting::debug_OpenHandMode;
         SetTitleImage();
-    };
-    OnTap("Top/Debug/HandOpen/ClickTarget", flipOpenHands, Kelvo_ClickEvent::chainClicks);
+    });
 }
 
 void Layout_Title::SetTitleImage() {
@@ -179,8 +178,12 @@ void Layout_Title::ShowPanel(std::string_view panel) {
     for (const char* name : panels) Find(name).Show(name == panel);
 }
 
-void Layout_Title::OnTap(std::string_view path, Action action, bool enableChainClick) {
-    Kelvo_ClickEvent::SetOnClickEvent(Find(path), std::move(action), enableChainClick);
+void Layout_Title::OnTap(std::string_view path, Action action) {
+    Kelvo_ClickEvent::SetOnClickEvent(Find(path), std::move(action));
+}
+
+void Layout_Title::OnQuickTap(std::string_view path, Action action) {
+    Kelvo_ClickEvent::SetOnClickEvent(Find(path), std::move(action), Kelvo_ClickEvent::chainClicks);
 }
 
 // The title lives on while it fades. A tap on a table size then would hand the next screen a seat that its

@@ -34,7 +34,9 @@ private:
     void SetNotice();
 
     void ShowPanel(std::string_view panel);
-    void OnTap(std::string_view path, Action action, bool enableChainClick = false);
+    void OnTap(std::string_view path, Action action);
+    // Without the second's lock after each tap.
+    void OnQuickTap(std::string_view path, Action action);
     void Leave(const char* screen);
 
     // The seat screens and the range preview, in Layout_Title_Seats.cpp.

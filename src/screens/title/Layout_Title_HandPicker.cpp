@@ -19,7 +19,6 @@ const std::map<std::string, int> Layout_Title::numberStrength = [] {
 
 namespace {
 
-constexpr bool chainClicks = Kelvo_ClickEvent::chainClicks;
 constexpr const char* spades = "s";
 constexpr const char* hearts = "h";
 
@@ -33,8 +32,10 @@ HandPool RecommendedHands() {
     if (Setting::fixButtonPosition == Setting::unfixed) return hands;
     const Range range = Setting::GetRange(Setting::playerCount, Setting::fixButtonPosition,
                                           UserData::GetRangeSourceSetting());
-    for (const auto& [hand, level] : range.levels) {
-        if (level != RangeLevel::Fold) hands.push_back(hand);
+    if (range.IsEmpty()) return hands;
+    // By the grid, since a saved range may also hold names that are no hands.
+    for (const std::string& hand : HandGrid::RowByRow()) {
+        if (range.levels.at(hand) != RangeLevel::Fold) hands.push_back(hand);
     }
     return hands;
 }
@@ -62,12 +63,9 @@ void Layout_Title::AfterSelectPosition() {
         .SetText(ChosenSeatName() + "で練習するお勧めのハンドを\nボタンタップでランダム表示されます");
 
     for (const std::string& rank : numberNames)
-        OnTap(
-            "HandSelect/Button_" + rank, [this, rank] { ChooseRank(rank); }, chainClicks);
-    OnTap(
-        "HandSelect/SelectHandButtonSuited_Off", [this] { ChooseSuited(true); }, chainClicks);
-    OnTap(
-        "HandSelect/SelectHandButtonOffSuit_Off", [this] { ChooseSuited(false); }, chainClicks);
+        OnQuickTap("HandSelect/Button_" + rank, [this, rank] { ChooseRank(rank); });
+    OnQuickTap("HandSelect/SelectHandButtonSuited_Off", [this] { ChooseSuited(true); });
+    OnQuickTap("HandSelect/SelectHandButtonOffSuit_Off", [this] { ChooseSuited(false); });
     OnTap("HandSelect/Button_Exit", [this] { PositionSelect(); });
     OnTap("HandSelect/Recommended/ClickTarget", [this] {
         isRecommendedHand = true;
@@ -114,22 +112,19 @@ void Layout_Title::Confirm() {
     HandImage();
     ShowSeatMarker(Find("Confirm/Position"));
 
-    const auto cancel = [this] {
+    OnQuickTap("Confirm/ConfirmImageButtonCancel", [this] {
         selectCard1.clear();
         selectCard2.clear();
         AfterSelectPosition();
-    };
-    const auto start = [this] {
+    });
+    OnQuickTap("Confirm/ConfirmImageButtonStart", [this] {
         GameMaster::fixHand = SelectedHand();
         Leave(Screens::game);
-    };
-    const auto redraw = [this] {
+    });
+    OnQuickTap("Confirm/Redraw/ClickTarget", [this] {
         Redraw();
         HandImage();
-    };
-    OnTap("Confirm/ConfirmImageButtonCancel", cancel, chainClicks);
-    OnTap("Confirm/ConfirmImageButtonStart", start, chainClicks);
-    OnTap("Confirm/Redraw/ClickTarget", redraw, chainClicks);
+    });
 }
 
 void Layout_Title::HandImage() {

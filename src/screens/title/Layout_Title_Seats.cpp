@@ -25,6 +25,9 @@ const std::map<std::string, std::map<int, Vec3>> seatPlaces = {
     {"UTG", {{6, top}}},
     {"HJ", {{6, upperRight}}},
     {"CO", {{6, lowerRight}}},
+    {"UTG+1", {}},
+    {"UTG+2", {}},
+    {"MP", {}},
     {"Unfixed", {{3, centre}, {6, centre}}},
 };
 
@@ -39,6 +42,13 @@ void PlaceSeats(Node& panel) {
     }
 }
 
+void ShowTabs(Node& row) {
+    for (const auto& [size, name] : tabs) {
+        row.Find(name).Find("Tab_On").Show(size == Setting::playerCount);
+        row.Find(name).Find("Tab_Off").Show(size != Setting::playerCount);
+    }
+}
+
 void ShowOffer(Node& seat, const SeatOffer& offer) {
     seat.Show(offer.isShown);
     Controls::SetUsable(seat.Find("SelectPosition_" + seat.Name()), seat.Find("ClickTarget"), offer.isUsable);
@@ -48,8 +58,7 @@ void ShowOffer(Node& seat, const SeatOffer& offer) {
 }
 
 void ShowTrophy(Node& seat, int wonLevel) {
-    for (const auto& [level, score] : Trophy::trophyScore)
-        seat.Find(fmt::format("Trophy/Trophy_{}", level)).Show(level == wonLevel);
+    Controls::ShowOneOf(seat.Find("Trophy"), "Trophy_", Trophy::topLevel, wonLevel);
 }
 
 // `count` is the figure that leads the row. A seat without answers shows nothing.
@@ -79,11 +88,8 @@ void Layout_Title::PositionSelect() {
 void Layout_Title::SetPositionSelectImage() {
     const int playerCount = Setting::playerCount;
     Node& panel = Find("PositionSelect");
-    for (const auto& [size, name] : tabs) {
-        Node& tab = panel.Find("PlayerCount").Find(name);
-        tab.Find("Tab_On").Show(size == playerCount);
-        tab.Find("Tab_Off").Show(size != playerCount);
-    }
+    ShowTabs(panel.Find("PlayerCount"));
+    panel.Find("9MAX").Show(selectMode != PlayMode::threeBetDrill);
     PlaceSeats(panel);
 
     const std::string source = UserData::GetRangeSourceSetting();

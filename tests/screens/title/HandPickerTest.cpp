@@ -86,7 +86,7 @@ TEST_F(HandPicker, ASeatOfALargerTableLeavesNoMarkerBehind) {
 
 TEST_F(HandPicker, RecommendsEveryHandThatTheSeatPlaysAndNoOther) {
     UserData::SetRangeSourceSetting(RangeSource::original1);
-    SaveRange({1, RangeType::open, 1}, {"QQ", "KJo", "76s"}, {{"32o", 50}});
+    SaveRange({1, RangeType::open, 1}, {"QQ", "KJo", "76s", "NoHand", ""}, {{"32o", 50}});
     OpenAt("BTN");
     EXPECT_THAT(TextAt("HandSelect/Recommended/Text2"), StartsWith("BTNで練習する"));
     Tap("HandSelect/Recommended/ClickTarget");

@@ -76,6 +76,16 @@ TEST_F(Promotion, IsAskedForOnceARunFromTheSecondStartOn) {
     EXPECT_EQ(server.Requests()[1].target, "/PopupAd/new%20game.png");
 }
 
+TEST_F(Promotion, SpinsForASecondBeforeItAsks) {
+    LaunchIn("English");
+    BeginLaunch();
+    RunUntil([&] { return IsVisible(popup); }, "the popup");
+    RunFor(0.9);
+    EXPECT_EQ(At(popup + "/Loading/Loading").Rotation().z, 4 * -30);
+    EXPECT_THAT(server.Requests(), IsEmpty());
+    EXPECT_TRUE(AwaitOutcome());
+}
+
 TEST_F(Promotion, CountsRepliesInARowAndOpensItsPage) {
     Device::kind = PlatformKind::iOS;
     UserData::SetPopupAdFixId(12);

@@ -1,4 +1,4 @@
-// The fixture of the title's tests, and the taps and saved data that they share.
+// The taps and the saved data that the title's tests share.
 #pragma once
 
 #include "ranges/OriginalRange.h"
