@@ -58,11 +58,6 @@ RangeLevel BaseAction::ToLevel(const std::string& action) {
     return action == call ? RangeLevel::Call : RangeLevel::Fold;
 }
 
-const char* BaseAction::FromLevel(RangeLevel level) {
-    if (level == RangeLevel::Raise) return raise;
-    return level == RangeLevel::Call ? call : fold;
-}
-
 std::optional<RangeSlot> RangeSlot::ForOpening(int playerCount, int position,
                                                const std::string& rangeSource) {
     const std::optional<int> set = OriginalRange::SetNumber(rangeSource);

@@ -21,7 +21,6 @@ inline constexpr const char* raise = "R";
 
 // Any other text folds.
 RangeLevel ToLevel(const std::string& action);
-const char* FromLevel(RangeLevel level);
 }  // namespace BaseAction
 
 // Where one custom range is saved. Its seats are the position numbers of a six-seat table.

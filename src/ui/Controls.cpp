@@ -8,6 +8,10 @@ void Controls::SetUsable(Node& picture, Node& clickTarget, bool isUsable) {
     clickTarget.Show(isUsable);
 }
 
+void Controls::SetCaptions(Node& parent, std::initializer_list<std::pair<const char*, Caption>> captions) {
+    for (const auto& [path, caption] : captions) parent.Find(path).SetCaption(caption);
+}
+
 void Controls::ChooseLanguage(Node& label) {
     const bool isEnglish = Caption::IsEnglish();
     label.SetDrawn(!isEnglish);

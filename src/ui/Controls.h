@@ -8,6 +8,9 @@ namespace Controls {
 // A choice that cannot be made is grey, and its touch area is hidden.
 void SetUsable(Node& picture, Node& clickTarget, bool isUsable);
 
+// Gives the node at each path below `parent` its caption.
+void SetCaptions(Node& parent, std::initializer_list<std::pair<const char*, Caption>> captions);
+
 // For a label that draws its Japanese face itself and holds the English one in the child named as it is, with
 // "_EN": leaves the face of the player's language.
 void ChooseLanguage(Node& label);

@@ -27,11 +27,10 @@ const std::string& SeatName(int position) {
     return Setting::positionName.at(RangeSlot::playerCount).at(position);
 }
 
-// A saved slot can be looked at, and any other says that it is not made yet. A seat may stand for no slot.
-void MarkSlot(Node& seat, const RangeSlot& slot, bool hasSlot) {
-    const bool isSaved = OriginalRange::IsSaved(slot);
-    seat.Find("ViewRange").Show(hasSlot && isSaved);
-    seat.Find("Uncreated").Show(hasSlot && !isSaved);
+// A saved slot can be looked at; one that is offered but not saved says that it is not made yet.
+void MarkSlot(Node& seat, bool isSaved, bool isOffered) {
+    seat.Find("ViewRange").Show(isSaved);
+    seat.Find("Uncreated").Show(isOffered && !isSaved);
 }
 
 // Both of a seat's buttons write its position into `field` of the editor's target.
@@ -82,7 +81,8 @@ void Layout_RangeEdit::PositionSelect() {
         const bool isOffered = position != (isOpen ? lastToAct : firstToAct);
         Controls::SetUsable(seat.Find("SelectPosition_" + seat.Name()), seat.Find("ClickTarget"), isOffered);
         slot.positionNumber = position;
-        MarkSlot(seat, slot, isOpen && isOffered);
+        // A three-bet slot depends on the opener too, so its marks wait for the next panel.
+        MarkSlot(seat, isOpen && OriginalRange::IsSaved(slot), isOpen && isOffered);
         BindSeat(seat, Layout_RangeMake::positionNumber, position, next);
     }
 }
@@ -97,7 +97,7 @@ void Layout_RangeEdit::RaiserSelect() {
         const bool isOffered = ActsBefore(opener, slot.positionNumber);
         Controls::SetUsable(seat.Find("Image"), seat.Find("ClickTarget"), isOffered);
         slot.raiserPositionNumber = opener;
-        MarkSlot(seat, slot, isOffered);
+        MarkSlot(seat, isOffered && OriginalRange::IsSaved(slot), isOffered);
         BindSeat(seat, Layout_RangeMake::raiserPositionNumber, opener, Screens::SwitchTo(Screens::rangeMake));
     }
 }

@@ -6,6 +6,7 @@
 #include "ranges/Setting.h"
 #include "screens/rangeeditor/Layout_Setting.h"
 #include "store/UserData.h"
+#include "ui/Controls.h"
 #include "ui/Screens.h"
 
 namespace {
@@ -55,6 +56,7 @@ void Layout_RangeMake::OnActiveLayout() {
 
     BuildGrid();
     BindButtons();
+    Localize();
     SetImage();
     ResetAllCell();
 }
@@ -71,6 +73,31 @@ void Layout_RangeMake::BindButtons() {
             SetImage();
         });
     }
+}
+
+void Layout_RangeMake::Localize() {
+    Controls::SetCaptions(
+        GetNode(),
+        {{"Buttons/Reset/Text", {"Reset", "リセット"}},
+         {"Buttons/Undo/Text", {"Undo", "1つ戻す"}},
+         {"Buttons/Percent/Text", {"Raise%", "レイズ割合"}},
+         {"Buttons/Raise/Text", {"Raise", "レイズ"}},
+         {"Buttons/Call/Text", {"Call", "コール"}},
+         {"Buttons/Fold/Text", {"Fold", "フォールド"}},
+         {"Buttons/Save/Text", {"Save", "保存"}},
+         {"Popup_ResetConfirm/Title", {"Do you want to reset it?", "リセットしますか？"}},
+         {"Popup_ResetConfirm/Text",
+          {"When you reset, all hands are in the\nAll hands will be in the fold state.",
+           "リセットすると、全てのハンドが\nフォールドの状態になります。"}},
+         {"Popup_ResetConfirm/ButtonOK/Text", {"Reset", "リセットする"}},
+         {"Popup_ResetConfirm/ButtonCancel/Text", {"Cancel", "キャンセル"}},
+         {"Popup_ExitConfirm/Title", {"Do you want to\nsave your changes?", "変更内容を保存しますか？"}},
+         {"Popup_ExitConfirm/Text",
+          {"If you choose not to save,\nthe changes will not be saved.",
+           "保存しないを選択すると、\n変更内容は保存されずに画面を閉じます。"}},
+         {"Popup_ExitConfirm/ButtonSave/Text", {"Save", "保存"}},
+         {"Popup_ExitConfirm/ButtonNosave/Text", {"Not save", "保存しない"}},
+         {"Popup_ExitConfirm/ButtonCancel/Text", {"Cancel", "キャンセル"}}});
 }
 
 void Layout_RangeMake::SetImage() {

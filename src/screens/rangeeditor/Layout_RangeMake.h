@@ -26,6 +26,7 @@ public:
 private:
     // The screen, its buttons and its questions
     void BindButtons();
+    void Localize();
     void SetImage();
     void Reset();
     bool Save();

@@ -11,6 +11,8 @@ public:
     void OnActiveLayout() override;
 
 private:
+    void BindOptions();
     void BindEditButtons();
     void SetImage();
+    void Localize();
 };

@@ -2,6 +2,7 @@
 
 #include "framework/Kelvo_ClickEvent.h"
 #include "screens/rangeeditor/Layout_RangeMake.h"
+#include "ui/Controls.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ void Popup_NumberEdit::OnActivePopup() {
 
     // The finger, and then the pad, hide the cell that was pressed.
     Find("Hand").SetText(targetHand);
+    Localize();
     StartOver();
 }
 
@@ -47,6 +49,13 @@ void Popup_NumberEdit::Confirm() {
     if (std::exchange(Layout_RangeMake::raisePercent.at(targetHand), numberTemp) != numberTemp)
         Layout_RangeMake::OnNumberPopupClose();
     ClosePopup();
+}
+
+void Popup_NumberEdit::Localize() {
+    Controls::SetCaptions(
+        GetNode(), {{"Title", {"Raise Probability", "レイズ確率"}},
+                    {"Text", {"Enter the percentage to be raised", "レイズする割合を入力してください"}},
+                    {"Reset/Text", {"Reset", "リセット"}}});
 }
 
 void Popup_NumberEdit::SetImage() {

@@ -17,6 +17,7 @@ private:
     void DeleteButton();
     void StartOver();
     void Confirm();
+    void Localize();
     void SetImage();
 
     int numberTemp = 0;

@@ -29,6 +29,7 @@ protected:
 
 TEST_F(SlotPicker, SeatPanelMarksTheOpeningSlotsOfItsOwnSet) {
     StoreRange(allFolds, {2, "Open", 4});
+    StoreRange(allFolds, {2, "Open", 5});  // the title's way into the editor can save this one
     StoreRange(allFolds, {1, "Open", 1});
     OpenSet(2);
     EXPECT_EQ(TextAt("RangeSelect/Target"), "Target：Custom range 2");
@@ -42,7 +43,7 @@ TEST_F(SlotPicker, SeatPanelMarksTheOpeningSlotsOfItsOwnSet) {
     Push("PositionSelect/Button_Exit");
     Push("RangeSelect/OpenRange");
     EXPECT_EQ(SeatsWith("PositionSelect", "ClickTarget"), "UTG HJ CO BTN SB");
-    EXPECT_EQ(SeatsWith("PositionSelect", "ViewRange"), "UTG");
+    EXPECT_EQ(SeatsWith("PositionSelect", "ViewRange"), "UTG BB");
     EXPECT_EQ(SeatsWith("PositionSelect", "Uncreated/Uncreated_EN"), "HJ CO BTN SB");
 
     Push("PositionSelect/SB");
