@@ -1,6 +1,7 @@
 #include "base/Json.h"
 #include "engine/Pointer.h"
 #include "platform/Device.h"
+#include "platform/Preferences.h"
 #include "platform/headless/Headless.h"
 #include "screens/title/PopupAd.h"
 #include "store/UserData.h"
@@ -77,7 +78,7 @@ TEST_F(Promotion, IsAskedForOnceARunFromTheSecondStartOn) {
 }
 
 TEST_F(Promotion, SpinsForASecondBeforeItAsks) {
-    LaunchIn("English");
+    Preferences::SetInt("BootCount", 1);
     BeginLaunch();
     RunUntil([&] { return IsVisible(popup); }, "the popup");
     RunFor(0.9);
