@@ -16,16 +16,6 @@ void AppendQuoted(std::string& json, const std::string& value) {
     }
 }
 
-bool AddLine(DrillLog& log, const Json& line) {
-    if (!line.is_string()) return false;
-    try {
-        log.AddAnswer(HandLogBase::StringToObject(line.get_ref<const std::string&>()));
-        return true;
-    } catch (const std::invalid_argument&) {
-        return false;
-    }
-}
-
 }  // namespace
 
 DrillLog DrillLog::Read(const std::string& fileName, std::string_view content) {
@@ -34,7 +24,8 @@ DrillLog DrillLog::Read(const std::string& fileName, std::string_view content) {
     SavedJson::ReadMembers(fileName, content, [&](const std::string& id, const Json& lines) {
         if (!lines.is_array() || !log.AddSession(id)) return false;
         bool isSound = true;
-        for (const Json& line : lines) isSound &= AddLine(log, line);
+        for (const Json& line : lines)
+            isSound &= line.is_string() && log.AddLine(line.get_ref<const std::string&>());
         return isSound;
     });
     return log;
@@ -50,11 +41,24 @@ bool DrillLog::AddSession(const std::string& id) {
 }
 
 void DrillLog::AddAnswer(const HandLogBase& answer) {
+    Append(answer.ToString(), answer);
+}
+
+bool DrillLog::AddLine(const std::string& line) {
+    try {
+        Append(line, HandLogBase::StringToObject(line));
+        return true;
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+}
+
+void DrillLog::Append(const std::string& line, const HandLogBase& answer) {
     if (sessions.empty()) throw std::logic_error("DrillLog: セッションが開始されていません");
     Answers& answers = std::prev(sessions.end()).value();
     text.resize(text.size() - 2);  // the closing ]}
     if (!answers.empty()) text += ',';
-    AppendQuoted(text, answer.ToString());
+    AppendQuoted(text, line);
     text += "]}";
     answers.push_back({answer.playerCount, answer.position, answer.extraInt1, answer.isCorrect});
 }

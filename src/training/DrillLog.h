@@ -34,6 +34,10 @@ public:
     void AddAnswer(const HandLogBase& answer);
 
 private:
+    // False, and nothing changes, when `line` is no answer.
+    bool AddLine(const std::string& line);
+    void Append(const std::string& line, const HandLogBase& answer);
+
     OrderedMap<std::string, Answers> sessions;
     std::string text = "{}";
 };

@@ -24,19 +24,25 @@ SplitPool SplitUnasked(const HandPool& pool, const Range& range, const HandPool&
 
 int NextPositionBut(int skipped, int playerCount, int position) {
     const int next = position % playerCount + 1;
-    return next == skipped ? next + 1 : next;
+    return next == skipped ? next % playerCount + 1 : next;
 }
 
 }  // namespace
 
-// When everyone folds to the big blind, it has won without a decision.
-int DrillRules::NextOpeningPosition(int playerCount, int position) {
-    return NextPositionBut(playerCount - 1, playerCount, position);
+int DrillRules::NeverOpens(int playerCount) {
+    return playerCount == 2 ? 2 : playerCount - 1;
 }
 
-// The first to act never faces a raise.
+int DrillRules::NeverFacesARaise(int playerCount) {
+    return playerCount == 2 ? 1 : playerCount - 2;
+}
+
+int DrillRules::NextOpeningPosition(int playerCount, int position) {
+    return NextPositionBut(NeverOpens(playerCount), playerCount, position);
+}
+
 int DrillRules::NextThreeBetPosition(int playerCount, int position) {
-    return NextPositionBut(playerCount - 2, playerCount, position);
+    return NextPositionBut(NeverFacesARaise(playerCount), playerCount, position);
 }
 
 std::vector<int> DrillRules::OpenersBefore(int playerCount, int position) {

@@ -10,6 +10,11 @@
 
 namespace DrillRules {
 
+// The position that each drill leaves out. When everyone folds to the big blind, it has won without a
+// decision; and nobody can have raised before the first to act.
+int NeverOpens(int playerCount);
+int NeverFacesARaise(int playerCount);
+
 // The position after `position` in a visit that rotates; such a visit starts from 0.
 int NextOpeningPosition(int playerCount, int position);
 int NextThreeBetPosition(int playerCount, int position);

@@ -2,7 +2,6 @@
 
 #include <fmt/compile.h>
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "base/Strings.h"
@@ -10,12 +9,11 @@
 namespace {
 
 constexpr char separator = ':';
-constexpr int fieldCount = 15;
 
 // Takes the fields of a line one by one.
 class FieldReader {
 public:
-    explicit FieldReader(std::string_view line) : rest(line) {}
+    explicit FieldReader(std::string_view text) : line(text) {}
 
     std::string Text() { return std::string(Next()); }
     bool Flag() { return Next() == "1"; }
@@ -27,13 +25,16 @@ public:
 
 private:
     std::string_view Next() {
-        const std::size_t length = std::find(rest.begin(), rest.end(), separator) - rest.begin();
-        const std::string_view field = rest.substr(0, length);
-        rest.remove_prefix(std::min(length + 1, rest.size()));
+        if (start > line.size()) throw std::invalid_argument("HandLogBase: 項目が足りません");
+        std::size_t end = start;
+        while (end < line.size() && line[end] != separator) ++end;
+        const std::string_view field = line.substr(start, end - start);
+        start = end + 1;
         return field;
     }
 
-    std::string_view rest;
+    std::string_view line;
+    std::size_t start = 0;
 };
 
 }  // namespace
@@ -46,9 +47,6 @@ std::string HandLogBase::ToString() const {
 }
 
 HandLogBase HandLogBase::StringToObject(std::string_view data) {
-    if (std::count(data.begin(), data.end(), separator) < fieldCount - 1) {
-        throw std::invalid_argument("HandLogBase: 項目が足りません");
-    }
     FieldReader next(data);
     return {.playerCount = next.Number(),
             .hand1Name = next.Text(),

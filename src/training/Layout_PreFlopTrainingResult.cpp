@@ -2,12 +2,11 @@
 #include "training/Layout_PreFlopTrainingResult.h"
 
 #include "base/Clock.h"
-#include "framework/Kelvo_LayoutController.h"
 #include "platform/Device.h"
 #include "platform/ServerAddresses.h"
 #include "ranges/Setting3Bet.h"
 #include "store/UserData.h"
-#include "training/Layout_PreFlopTraining.h"
+#include "training/DrillRules.h"
 #include "training/PreFlop3BetTrainingMaster.h"
 #include "training/PreFlopTrainingMaster.h"
 #include "ui/Controls.h"
@@ -38,9 +37,7 @@ void Layout_PreFlopTrainingResult::OnActiveLayout() {
     listTF = RangeGrid::Build(Find("Table"));
     SetImage();
 
-    // Review and then Back, both within one fade, must not leave the review switched on.
-    Kelvo_ClickEvent::SetOnClickEvent(Find("UI/Right/Button_Exit/ClickTarget"),
-                                      Layout_PreFlopTraining::LeaveFor(Screens::title));
+    BindWayOut("UI/Right/Button_Exit/ClickTarget", Screens::title);
     Controls::BindHelp(Find("Popup_IncorrectTraining"), Find("UI/IncorrectTraining/HatenaClickTarget"),
                        Find("Popup_IncorrectTraining/Button_Exit/ClickTarget"));
     SetBrowserEditionPromotion();
@@ -77,43 +74,36 @@ Routine Layout_PreFlopTrainingResult::LightKurukuru() {
     }
 }
 
-void Layout_PreFlopTrainingResult::ModeChange() {
-    const std::string source = UserData::GetRangeSourceSetting();
-    if (PlayMode::selected == PlayMode::openingDrill) {
-        using Drill = PreFlopTrainingMaster;
-        Find("Opponent").Hide();
-        Find("NoOpponent").Show();
-        SetUpSelectors("BB");
-        AddVerdicts(score, Drill::result);
-        OfferReview([source] { Setting::MakeIncorrectRange(Drill::result, Setting::playerCount, source); },
-                    Drill::isIncorrectTrainingMode);
-    } else if (PlayMode::selected == PlayMode::threeBetDrill) {
-        using Drill = PreFlop3BetTrainingMaster;
-        if (Drill::fixOpenPlayerPosition != Setting::unfixed) viewPosition2 = Drill::fixOpenPlayerPosition;
-        SetUpSelectors(Setting::playerCount == 6 ? "UTG" : "BTN");
-        AddVerdicts(score, Drill::result);
-        OfferReview(
-            [source] { Setting3Bet::MakeIncorrectRange(Drill::result, Setting::playerCount, source); },
-            Drill::isIncorrectTrainingMode);
-    }
-}
-
-void Layout_PreFlopTrainingResult::OfferReview(Action markWrongHands, bool& isIncorrectTrainingMode) {
+template <class Drill, class Book>
+void Layout_PreFlopTrainingResult::OfferReview() {
     const bool hasMistakes = score.totalCorrectCount < score.totalCount;
     Find("UI/IncorrectTraining").Show(hasMistakes);
     Find("UI/NothingToReview").Show(!hasMistakes);
-    Kelvo_ClickEvent::SetOnClickEvent(Find("UI/IncorrectTraining/ClickTarget"),
-                                      [markWrongHands, &isIncorrectTrainingMode] {
-                                          markWrongHands();
-                                          isIncorrectTrainingMode = true;
-                                          Kelvo_LayoutController::ChangeLayout(Screens::training);
-                                      });
+    BindWayOut("UI/IncorrectTraining/ClickTarget", Screens::training, [] {
+        Book::MakeIncorrectRange(Drill::result, Setting::playerCount, UserData::GetRangeSourceSetting());
+        Drill::isIncorrectTrainingMode = true;
+    });
+}
+
+void Layout_PreFlopTrainingResult::ModeChange() {
+    if (PlayMode::selected == PlayMode::openingDrill) {
+        Find("Opponent").Hide();
+        Find("NoOpponent").Show();
+        SetUpSelectors(DrillRules::NeverOpens(Setting::playerCount));
+        AddVerdicts(score, PreFlopTrainingMaster::result);
+        OfferReview<PreFlopTrainingMaster, Setting>();
+    } else if (PlayMode::selected == PlayMode::threeBetDrill) {
+        const int fixedOpener = PreFlop3BetTrainingMaster::fixOpenPlayerPosition;
+        if (fixedOpener != Setting::unfixed) viewPosition2 = fixedOpener;
+        SetUpSelectors(DrillRules::NeverFacesARaise(Setting::playerCount));
+        AddVerdicts(score, PreFlop3BetTrainingMaster::result);
+        OfferReview<PreFlop3BetTrainingMaster, Setting3Bet>();
+    }
 }
 
 void Layout_PreFlopTrainingResult::SetBrowserEditionPromotion() {
     if (PlayMode::selected == PlayMode::threeBetDrill) return Find("Promotion").Hide();
-    Find("Promotion").Show(Setting::isEnableBrowserEditionPromotion());
-    Controls::BindStoreButtons(Find("Promotion"));
+    DrillScreen::SetBrowserEditionPromotion();
 }
 
 // The template's other captions hold both languages.

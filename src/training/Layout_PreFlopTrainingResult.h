@@ -2,12 +2,12 @@
 // review.
 #pragma once
 
-#include "framework/Kelvo_LayoutBase.h"
+#include "training/DrillScreen.h"
 #include "training/Score.h"
 #include "training/Trophy.h"
 #include "ui/RangeGrid.h"
 
-class Layout_PreFlopTrainingResult : public Kelvo_LayoutBase {
+class Layout_PreFlopTrainingResult : public DrillScreen {
 public:
     // The trophy to announce on the next entry, or 0.
     static inline int& getTrophy = Trophy::newlyWon;
@@ -21,13 +21,15 @@ private:
     void ShowTrophyPopup(bool isShown);
     Routine LightKurukuru();
     void ModeChange();
-    void OfferReview(Action markWrongHands, bool& isIncorrectTrainingMode);
+    template <class Drill, class Book>
+    void OfferReview();
     void SetBrowserEditionPromotion();
     void Localize();
 
     // The seat selectors: Layout_PreFlopTrainingResult_Seats.cpp
     Node& Selector(const char* row, int position) const;
-    void SetUpSelectors(const char* seatNeverAsked);
+    void SetUpSelectors(int positionNeverAsked);
+    void BindSelectors(const char* row, int& shownPosition);
     void HideAbsentSeats(const char* row);
     void ApplyOpenerRules();
     void MarkOpeners();
@@ -38,7 +40,8 @@ private:
     void SetImagePreFlopTraining();
     void SetImagePreFlop3BetTraining();
     void PaintCells(const HandAnswers& answers, const Range& range);
-    static void MasuImage(Node& TF, bool isIncorrect, RangeEntry hand);
+    static void MasuImage(Node& TF, bool isIncorrect, RangeLevel rangeLevel, int rangePercentage);
+    static int Percentage(int count, int totalCount) { return PercentOf(count, totalCount); }
     void ViewTotals();
 
     RangeGrid::Cells listTF;

@@ -73,19 +73,21 @@ void Layout_PreFlopTrainingResult::PaintCells(const HandAnswers& answers, const 
             isIncorrect |= !verdicts[i];
         }
         cell->Find("Result").SetText(marks);
-        MasuImage(*cell, isIncorrect, range.At(hand));
+        MasuImage(*cell, isIncorrect, range.levels.at(hand), range.percentages.at(hand));
     }
 }
 
-void Layout_PreFlopTrainingResult::MasuImage(Node& TF, bool isIncorrect, RangeEntry hand) {
-    RangeGrid::Paint(TF, hand);
+void Layout_PreFlopTrainingResult::MasuImage(Node& TF, bool isIncorrect, RangeLevel rangeLevel,
+                                             int rangePercentage) {
+    RangeGrid::Paint(TF, {rangeLevel, rangePercentage});
     TF.Find("Shadow").Show(isIncorrect);
 }
 
 void Layout_PreFlopTrainingResult::ViewTotals() {
+    const int share = Percentage(score.totalCorrectCount, score.totalCount);
     Find("Result/Text").SetText(std::to_string(score.totalCount));
-    Find("Result/Percentage").SetText(fmt::format("{}%", score.Percent()));
-    const int rank = RankOf(score.Percent());
+    Find("Result/Percentage").SetText(fmt::format("{}%", share));
+    const int rank = RankOf(share);
     Find("Rank/RankText").SetCaption(ranks[rank - 1].text);
     Controls::ShowOneOf(Find("Rank"), "", std::size(ranks), rank);
 }

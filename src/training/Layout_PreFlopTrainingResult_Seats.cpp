@@ -11,6 +11,7 @@ namespace {
 constexpr const char* ownRow = "Self";
 constexpr const char* openerRow = "Opponent";
 constexpr int fullTable = 6;
+constexpr int button = 1;
 constexpr Vec3 headsUpButtonPlace{6, 24, 0};
 
 void SetEnabled(Node& selector, bool isEnabled) {
@@ -29,35 +30,29 @@ Node& Layout_PreFlopTrainingResult::Selector(const char* row, int position) cons
     return Find(row).Find(Setting::positionName.at(Setting::playerCount).at(position));
 }
 
-void Layout_PreFlopTrainingResult::SetUpSelectors(const char* seatNeverAsked) {
-    const int fixedSeat = Setting::fixButtonPosition;
-    if (fixedSeat != Setting::unfixed) viewPosition = fixedSeat;
-    if (Selector(ownRow, viewPosition).Name() == seatNeverAsked && Setting::playerCount != fullTable) {
-        viewPosition = 2;  // the big blind, as in the drill
-        viewPosition2 = 1;
-    }
+void Layout_PreFlopTrainingResult::SetUpSelectors(int positionNeverAsked) {
     HideAbsentSeats(ownRow);
     HideAbsentSeats(openerRow);
+    BindSelectors(ownRow, viewPosition);
+    BindSelectors(openerRow, viewPosition2);
 
-    const auto bind = [this](Node& selector, int& shownPosition, int position) {
-        Kelvo_ClickEvent::SetOnClickEvent(
-            selector.Find("ClickTarget"),
-            [this, &shownPosition, position] {
-                shownPosition = position;
-                SetImage();
-            },
-            Kelvo_ClickEvent::chainClicks);
-    };
+    const bool isFixed = Setting::fixButtonPosition != Setting::unfixed;
+    if (isFixed) viewPosition = Setting::fixButtonPosition;
     for (int position = 1; position <= Setting::playerCount; ++position) {
-        Node& own = Selector(ownRow, position);
-        bind(own, viewPosition, position);
-        bind(Selector(openerRow, position), viewPosition2, position);
-        if (fixedSeat == Setting::unfixed) {
-            SetEnabled(own, own.Name() != seatNeverAsked);
-        } else {
-            SetEnabled(own, position == viewPosition);
-            own.Find("ClickTarget").Hide();
-        }
+        Node& selector = Selector(ownRow, position);
+        SetEnabled(selector, position != positionNeverAsked && (!isFixed || position == viewPosition));
+        if (isFixed) selector.Find("ClickTarget").Hide();
+    }
+}
+
+void Layout_PreFlopTrainingResult::BindSelectors(const char* row, int& shownPosition) {
+    for (int position = 1; position <= Setting::playerCount; ++position) {
+        const auto show = [this, &shownPosition, position] {
+            shownPosition = position;
+            SetImage();
+        };
+        Kelvo_ClickEvent::SetOnClickEvent(Selector(row, position).Find("ClickTarget"), show,
+                                          Kelvo_ClickEvent::chainClicks);
     }
 }
 
@@ -72,6 +67,10 @@ void Layout_PreFlopTrainingResult::HideAbsentSeats(const char* row) {
 
 // Keeps the shown pair of seats among those of the three-bet book.
 void Layout_PreFlopTrainingResult::ApplyOpenerRules() {
+    if (Setting::playerCount != fullTable && viewPosition == button) {
+        viewPosition = button + 1;  // the big blind, as in the drill
+        viewPosition2 = button;
+    }
     // The seat that acts just before the player can always have opened.
     if (!CanOpenBefore(viewPosition2, viewPosition)) viewPosition2 = viewPosition % Setting::playerCount + 1;
 
@@ -79,8 +78,11 @@ void Layout_PreFlopTrainingResult::ApplyOpenerRules() {
     const bool isLocked = fixedOpener != Setting::unfixed && Setting::playerCount == fullTable;
     for (int opener = 1; opener <= Setting::playerCount; ++opener) {
         Node& selector = Selector(openerRow, opener);
-        SetEnabled(selector, CanOpenBefore(opener, viewPosition) && (!isLocked || opener == fixedOpener));
-        if (Setting::playerCount == 2) selector.Find("ClickTarget").Hide();
+        if (Setting::playerCount == 2) {
+            selector.Find("ClickTarget").Hide();
+        } else {
+            SetEnabled(selector, CanOpenBefore(opener, viewPosition) && (!isLocked || opener == fixedOpener));
+        }
     }
 }
 

@@ -28,12 +28,12 @@ std::vector<int> PreFlop3BetTrainingMaster::OpenersAt(int position) const {
 }
 
 Range PreFlop3BetTrainingMaster::RangeAt(Spot at) const {
-    return Setting3Bet::GetRange(Setting::playerCount, at.position, at.opener,
+    return Setting3Bet::GetRange(Setting::playerCount, at.position, at.openPlayerPosition,
                                  UserData::GetRangeSourceSetting());
 }
 
 HandPool PreFlop3BetTrainingMaster::ReviewPoolAt(Spot at) const {
-    return Setting3Bet::GetIncorrectQuestionRange(Setting::playerCount, at.position, at.opener,
+    return Setting3Bet::GetIncorrectQuestionRange(Setting::playerCount, at.position, at.openPlayerPosition,
                                                   UserData::GetRangeSourceSetting());
 }
 
@@ -43,21 +43,20 @@ Routine PreFlop3BetTrainingMaster::PreFlop() {
 }
 
 std::vector<bool>& PreFlop3BetTrainingMaster::Verdicts() {
-    return result.at(spot.position).at(spot.opener).at(Hero().GetHandName());
+    return result.at(spot.position).at(spot.openPlayerPosition).at(Hero().GetHandName());
 }
 
 void PreFlop3BetTrainingMaster::SaveLog(bool isCorrect) const {
     SessionLog::SaveLog_PreFlop3BetTraining(Setting::playerCount, Setting::fixButtonPosition,
-                                            fixOpenPlayerPosition, Hero().hand, isCorrect);
+                                            fixOpenPlayerPosition, Hero(), isCorrect);
 }
 
-void PreFlop3BetTrainingMaster::CheckTrophy(Score score) const {
+void PreFlop3BetTrainingMaster::CheckTrophy() const {
     Trophy::TrophyCheck_PreFlop3BetTrainingMaster(Setting::playerCount, Setting::fixButtonPosition,
-                                                  fixOpenPlayerPosition, score.totalCount,
-                                                  score.totalCorrectCount);
+                                                  fixOpenPlayerPosition, handCount, correctCount);
 }
 
 std::string PreFlop3BetTrainingMaster::Describe(ActionType answer) const {
-    return fmt::format("{} {} → HERO {} {} {}", NameOf(spot.opener), WordFor(ActionType::Bet),
+    return fmt::format("{} {} → HERO {} {} {}", NameOf(spot.openPlayerPosition), WordFor(ActionType::Bet),
                        NameOf(spot.position), Hero().GetHandName(), WordFor(answer));
 }

@@ -36,13 +36,12 @@ std::vector<bool>& PreFlopTrainingMaster::Verdicts() {
 }
 
 void PreFlopTrainingMaster::SaveLog(bool isCorrect) const {
-    SessionLog::SaveLog_PreFlopTraining(Setting::playerCount, Setting::fixButtonPosition, Hero().hand,
-                                        isCorrect);
+    SessionLog::SaveLog_PreFlopTraining(Setting::playerCount, Setting::fixButtonPosition, Hero(), isCorrect);
 }
 
-void PreFlopTrainingMaster::CheckTrophy(Score score) const {
-    Trophy::TrophyCheck_PreFlopTraining(Setting::playerCount, Setting::fixButtonPosition, score.totalCount,
-                                        score.totalCorrectCount);
+void PreFlopTrainingMaster::CheckTrophy() const {
+    Trophy::TrophyCheck_PreFlopTraining(Setting::playerCount, Setting::fixButtonPosition, handCount,
+                                        correctCount);
 }
 
 std::string PreFlopTrainingMaster::Describe(ActionType answer) const {

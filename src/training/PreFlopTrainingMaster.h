@@ -20,6 +20,6 @@ private:
     Routine PreFlop() override;
     std::vector<bool>& Verdicts() override;
     void SaveLog(bool isCorrect) const override;
-    void CheckTrophy(Score score) const override;
+    void CheckTrophy() const override;
     std::string Describe(ActionType answer) const override;
 };

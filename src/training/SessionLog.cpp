@@ -6,6 +6,7 @@
 
 #include "base/Clock.h"
 #include "base/Random.h"
+#include "ringgame/PokerPlayer.h"
 #include "store/UserData.h"
 
 namespace {
@@ -43,11 +44,11 @@ Totals TotalNewest(const DrillLog& log, const Selection& selection) {
     return totals;
 }
 
-HandLogBase MakeAnswer(int playerCount, int position, int opener, std::span<const Card> hand,
+HandLogBase MakeAnswer(int playerCount, int position, int opener, const PokerPlayer& pokerPlayer,
                        bool isCorrect) {
     return {.playerCount = playerCount,
-            .hand1Name = hand[0].name(),
-            .hand2Name = hand[1].name(),
+            .hand1Name = pokerPlayer.hand.at(0).name(),
+            .hand2Name = pokerPlayer.hand.at(1).name(),
             .isCorrect = isCorrect,
             .position = position,
             .extraInt1 = opener};
@@ -77,17 +78,17 @@ void SessionLog::StartNewSession_PreFlop3BetTraining() {
     StartNewSession(sessionLog_PreFlop3BetTraining);
 }
 
-void SessionLog::SaveLog_PreFlopTraining(int playerCount, int fixPositionNumber, std::span<const Card> hand,
-                                         bool isCorrect) {
+void SessionLog::SaveLog_PreFlopTraining(int playerCount, int fixPositionNumber,
+                                         const PokerPlayer& pokerPlayer, bool isCorrect) {
     DrillLog& log = sessionLog_PreFlopTraining;
-    log.AddAnswer(MakeAnswer(playerCount, fixPositionNumber, /*opener=*/0, hand, isCorrect));
+    log.AddAnswer(MakeAnswer(playerCount, fixPositionNumber, /*opener=*/0, pokerPlayer, isCorrect));
     UserData::SaveSessionLog_PreFlopTraining(UserData::GetRangeSourceSetting(), log.Text());
 }
 
 void SessionLog::SaveLog_PreFlop3BetTraining(int playerCount, int fixPositionNumber, int fixOpenPlayer,
-                                             std::span<const Card> hand, bool isCorrect) {
+                                             const PokerPlayer& pokerPlayer, bool isCorrect) {
     DrillLog& log = sessionLog_PreFlop3BetTraining;
-    log.AddAnswer(MakeAnswer(playerCount, fixPositionNumber, fixOpenPlayer, hand, isCorrect));
+    log.AddAnswer(MakeAnswer(playerCount, fixPositionNumber, fixOpenPlayer, pokerPlayer, isCorrect));
     UserData::SaveSessionLog_PreFlop3BetTraining(UserData::GetRangeSourceSetting(), log.Text());
 }
 

@@ -3,12 +3,12 @@
 #pragma once
 
 #include <map>
-#include <span>
 #include <string>
 
-#include "cards/Card.h"
 #include "training/DrillLog.h"
 #include "training/Score.h"
+
+class PokerPlayer;
 
 // A session is one visit to a drill. Seats and openers are those chosen on the title, 0 for "Unfixed".
 class SessionLog {
@@ -24,11 +24,11 @@ public:
     static void StartNewSession_PreFlopTraining();
     static void StartNewSession_PreFlop3BetTraining();
 
-    // Add an answer to the session under way and write the drill's file. `hand` is the player's two cards.
-    static void SaveLog_PreFlopTraining(int playerCount, int fixPositionNumber, std::span<const Card> hand,
-                                        bool isCorrect);
+    // Add an answer to the session under way and write the drill's file.
+    static void SaveLog_PreFlopTraining(int playerCount, int fixPositionNumber,
+                                        const PokerPlayer& pokerPlayer, bool isCorrect);
     static void SaveLog_PreFlop3BetTraining(int playerCount, int fixPositionNumber, int fixOpenPlayer,
-                                            std::span<const Card> hand, bool isCorrect);
+                                            const PokerPlayer& pokerPlayer, bool isCorrect);
 
     // Over all sessions, with every key from 0 to `playerCount`.
     static Totals TotallingLog_PreFlopTraining(int playerCount);

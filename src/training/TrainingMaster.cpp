@@ -115,7 +115,7 @@ Routine TrainingMaster::Pause(int beats) const {
 }
 
 void TrainingMaster::ActForOpponent(int seat) {
-    if (Setting::PositionOfSeat(seat) == spot.opener) {
+    if (Setting::PositionOfSeat(seat) == spot.openPlayerPosition) {
         players.at(seat)->ActionBet(PokerPlayer::defaultBet);
     } else {
         players.at(seat)->ActionFold();
@@ -133,11 +133,12 @@ void TrainingMaster::Judge(ActionType actionType) {
     const bool isCorrect = DrillRules::IsRight(actionType, answerKey);
     ShowVerdict(actionType, isCorrect);
 
-    score.Add(isCorrect);
+    ++handCount;
+    ++(isCorrect ? correctCount : incorrectCount);
     std::vector<bool>& verdicts = Verdicts();
     verdicts.insert(verdicts.begin(), isCorrect);
     SaveLog(isCorrect);
-    if (CanWinTrophy()) CheckTrophy(score);
+    if (CanWinTrophy()) CheckTrophy();
     NowTrophy();
 
     AddWaitTask(judgeTag, secondsToNextHand, {}, [this, actionType, isCorrect] {

@@ -7,7 +7,6 @@
 
 #include "ranges/Setting.h"
 #include "ringgame/PokerTable.h"
-#include "training/Score.h"
 
 // A drill sits on a child of the screen's root. One question runs StartNewGame, Game, PreFlop, Street,
 // PlayerAction, and with the player's tap Judge.
@@ -24,7 +23,7 @@ protected:
     // What the range books are asked for, in position numbers.
     struct Spot {
         int position = 0;
-        int opener = noOpener;
+        int openPlayerPosition = noOpener;
     };
 
     // Empties the result table and starts a session of the log.
@@ -45,7 +44,7 @@ protected:
     // The result table's list for the player's hand at the current spot.
     virtual std::vector<bool>& Verdicts() = 0;
     virtual void SaveLog(bool isCorrect) const = 0;
-    virtual void CheckTrophy(Score score) const = 0;
+    virtual void CheckTrophy() const = 0;
     // The history's first line.
     virtual std::string Describe(ActionType answer) const = 0;
 
@@ -55,6 +54,9 @@ protected:
     static const std::string& WordFor(ActionType action);
 
     Spot spot;  // of the hand on the table
+    int handCount = 0;
+    int correctCount = 0;
+    int incorrectCount = 0;
 
 private:
     // The hand: TrainingMaster.cpp
@@ -88,7 +90,6 @@ private:
 
     // Fixed for the visit: the drill plays on for a moment after Exit has switched the review off.
     bool isReview = false;
-    Score score;
     std::map<int, HandPool> alreadyHand;  // by position, whoever opened
 
     RangeEntry answerKey;  // of the player's hand

@@ -3,6 +3,7 @@
 
 #include "framework/Kelvo_ClickEvent.h"
 #include "training/DrillRules.h"
+#include "training/Score.h"
 #include "training/TrainingMaster.h"
 #include "training/Trophy.h"
 #include "ui/Controls.h"
@@ -104,24 +105,25 @@ void TrainingMaster::ViewPot() {
 }
 
 void TrainingMaster::ViewData() {
-    At("UI/Left/Data/Data").SetText(fmt::format("{}\n{}%", score.totalCount, score.Percent()));
-    At("UI/Left/Data/CorrectCount").SetText(std::to_string(score.totalCorrectCount));
-    At("UI/Left/Data/InCorrectCount").SetText(std::to_string(score.totalCount - score.totalCorrectCount));
+    At("UI/Left/Data/Data").SetText(fmt::format("{}\n{}%", handCount, PercentOf(correctCount, handCount)));
+    At("UI/Left/Data/CorrectCount").SetText(std::to_string(correctCount));
+    At("UI/Left/Data/InCorrectCount").SetText(std::to_string(incorrectCount));
 }
 
 void TrainingMaster::NowTrophy() {
     Node& panel = At("UI/Left/Trophy");
     if (!CanWinTrophy()) return panel.Hide();
+    // The answer that wins a trophy is the last to change the panel.
+    if (panel.Find("Won").IsShown()) return;
 
-    const int answersToGo = Trophy::baseGameCount - score.totalCount;
+    const int answersToGo = Trophy::baseGameCount - handCount;
     panel.Find("Count").SetText(answersToGo > 0 ? std::to_string(answersToGo) : "");
     panel.Find("ToGo").Show(answersToGo > 0);
     panel.Find("Pace").Show(answersToGo <= 0 && Trophy::newlyWon == 0);
     panel.Find("Won").Show(Trophy::newlyWon != 0);
 
-    // A trophy once won stays on the panel. A pace below the first trophy shows that one crossed out.
-    const int pace = Trophy::NowRunningLevel(score.totalCount, score.totalCorrectCount);
-    const int level = Trophy::newlyWon != 0 ? Trophy::newlyWon : pace;
+    // A pace below the first trophy shows that one crossed out.
+    const int level = Trophy::NowRunningLevel(handCount, correctCount);
     Controls::ShowOneOf(panel, "Trophy_", Trophy::topLevel, std::max(level, 1));
     panel.Find("Batsu").Show(level == 0);
 }

@@ -60,6 +60,13 @@ TEST_F(ResultScreen, ACellShowsItsTwoNewestAnswersAndTheTotalsCountThemAll) {
     EXPECT_EQ(TextAt("Result/Percentage"), "57%");
 }
 
+TEST_F(ResultScreen, AMixedHandShowsItsRaiseShareAsABar) {
+    UseCustomButtonRange(R"({"baseAction":{"77":"C"},"raisePercent":{"77":"30"}})");
+    Open({.position = 1});
+    EXPECT_EQ(At("Table/Parent/77/Masu").GetColor(), (Color{0.44f, 0.7f, 0.455f}));
+    EXPECT_FLOAT_EQ(At("Table/Parent/77/Masu2").Scale().x, 0.3f);
+}
+
 TEST_F(ResultScreen, TheShareGivesTheRankAndAMistakeOffersTheReview) {
     StartDrill({});
     const std::pair<int, const char*> cases[] = {{69, "1"}, {70, "2"}, {79, "2"}, {80, "3"},
@@ -113,15 +120,29 @@ TEST_F(ResultScreen, TheOpenerMovesToOneThatActsBeforeTheShownSeat) {
     EXPECT_THAT(ShownUnder("Position2"), ElementsAre("UTG", "HJ"));
 }
 
-TEST_F(ResultScreen, ReviewAndThenBackLeavesNoReviewOn) {
+TEST_F(ResultScreen, OfTwoWaysOutWithinOneFadeTheFirstCounts) {
+    const auto tapBoth = [&](const char* first, const char* second) {
+        RunFor(1);
+        Tap(first);
+        TapNow(second);
+        RunFor(2);
+    };
+    const char *review = "UI/IncorrectTraining/ClickTarget", *back = "UI/Right/Button_Exit/ClickTarget";
+
     StartDrill({});
     Play(false);
     ShowResult();
-    Tap("UI/IncorrectTraining/ClickTarget");
-    TapNow("UI/Right/Button_Exit/ClickTarget");
-    RunFor(2);
+    tapBoth(review, back);
+    AwaitScreen(Screens::training);
+    Play(false);
+    ShowResult();
+    tapBoth(back, review);
     AwaitScreen(Screens::title);
     EXPECT_FALSE(PreFlopTrainingMaster::isIncorrectTrainingMode);
+
+    StartDrill({});
+    tapBoth("UI/Right/Button_Exit", "UI/Right/Button_Result");
+    AwaitScreen(Screens::title);
 }
 
 TEST_F(ResultScreen, TheSponsorRunsUntilTheEndOfJuly2023) {

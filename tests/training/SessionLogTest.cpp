@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "base/Random.h"
+#include "ringgame/PokerPlayer.h"
 #include "store/UserData.h"
 #include "support/DataTest.h"
 #include "training/SessionLog.h"
@@ -11,22 +12,26 @@ using namespace testing;
 namespace {
 
 constexpr const char* openingFile = "SessionLog_PreFlopTraining_AI.txt";
-const Card aceKing[] = {{1, "s"}, {13, "d"}};
 
 class SessionLogTest : public DataTest {
 protected:
-    SessionLogTest() { SessionLog::Initialize(); }
+    SessionLogTest() {
+        hero.hand = {{1, "s"}, {13, "d"}};
+        SessionLog::Initialize();
+    }
 
-    static void Visit(int seats, int position, int right, int wrong) {
+    void Visit(int seats, int position, int right, int wrong) {
         SessionLog::StartNewSession_PreFlopTraining();
         for (int i = 0; i < right + wrong; ++i)
-            SessionLog::SaveLog_PreFlopTraining(seats, position, aceKing, i < right);
+            SessionLog::SaveLog_PreFlopTraining(seats, position, hero, i < right);
     }
 
     void Load(const std::string& content) {
         WriteFile(openingFile, content);
         SessionLog::Initialize();
     }
+
+    PokerPlayer hero;
 };
 
 TEST(AnswerLine, EveryFieldHasItsOwnPlace) {
@@ -70,7 +75,7 @@ TEST_F(SessionLogTest, TheNewestSessionOfTheAskedTableClaimsItsSeat) {
 TEST_F(SessionLogTest, ThreeBetAnswersCountByOpenerUnderTheirOwnSeat) {
     for (const int ownSeat : {1, 2}) {
         SessionLog::StartNewSession_PreFlop3BetTraining();
-        SessionLog::SaveLog_PreFlop3BetTraining(6, ownSeat, 4, aceKing, ownSeat == 1);
+        SessionLog::SaveLog_PreFlop3BetTraining(6, ownSeat, 4, hero, ownSeat == 1);
     }
     EXPECT_THAT(ReadFile("SessionLog_PreFlop3BetTraining_AI.txt"), HasSubstr("6:As:Kd:1:1:4::0::0::0::0:"));
     EXPECT_EQ(SessionLog::TotallingLog_PreFlop3BetTraining(6, 1).at(4), (Score{1, 1}));

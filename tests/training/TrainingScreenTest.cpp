@@ -82,6 +82,7 @@ TEST_F(TrainingScreen, TheNextQuestionComesAfterThePausesOfTheSpeed) {
     } cases[] = {
         {{.position = 6}, SpeedSetting::normal, 0.1 + 0.2 + 12 * 0.03 + 0.3 + 6 * 0.12, 20},
         {{.position = 6}, SpeedSetting::fast, 0.1 + 0.3, 7},
+        {{.isThreeBet = true, .position = 5}, SpeedSetting::normal, 0.1 + 0.2 + 12 * 0.03 + 7 * 0.12, 21},
         {{.isThreeBet = true, .position = 5}, SpeedSetting::fast, 0.1, 7},
     };
     for (const auto& [choice, speed, seconds, waits] : cases) {
@@ -108,7 +109,7 @@ TEST_F(TrainingScreen, FiftyThreeOfAHundredIsFiftyThreePercent) {
     EXPECT_EQ(TextAt("Result/Percentage"), "53%");
 }
 
-TEST_F(TrainingScreen, ATrophyWonFromBehindIsNoLongerCrossedOut) {
+TEST_F(TrainingScreen, ThePanelStopsAtTheFirstTrophyWonEvenFromBehind) {
     StartDrill({});
     Play(0, 8);
     Play(45, 0);
@@ -116,6 +117,9 @@ TEST_F(TrainingScreen, ATrophyWonFromBehindIsNoLongerCrossedOut) {
     Play(1, 0);
     EXPECT_THAT(ShownUnder("UI/Left/Trophy"),
                 AllOf(IsSupersetOf({"Trophy_1", "Won"}), Not(Contains("Batsu"))));
+    Play(26, 0);
+    EXPECT_EQ(UserData::GetTrophyLevel_PreFlopTraining(6, Setting::unfixed, "AI"), 2);
+    EXPECT_THAT(ShownUnder("UI/Left/Trophy", "Trophy_"), ElementsAre("Trophy_1"));
 }
 
 // Runs once for each drill; true is the three-bet drill.

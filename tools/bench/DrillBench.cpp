@@ -5,6 +5,7 @@
 #include "TemporaryDataFolder.h"
 #include "base/Random.h"
 #include "ranges/Setting.h"
+#include "ringgame/PokerPlayer.h"
 #include "store/UserData.h"
 #include "training/DrillRules.h"
 #include "training/SessionLog.h"
@@ -42,6 +43,8 @@ void JudgeAndSaveOneMoreAnswer(benchmark::State& state) {
     SessionLog::StartNewSession_PreFlopTraining();
     const std::string file = UserData::GetSessionLog_PreFlopTraining(RangeSource::builtIn);
 
+    PokerPlayer hero;
+    hero.hand = {{1, "s"}, {13, "d"}};
     Score score;
     double bareSeconds = 0, answerSeconds = 0;
     for (auto _ : state) {
@@ -51,7 +54,7 @@ void JudgeAndSaveOneMoreAnswer(benchmark::State& state) {
             const RangeEntry key = Setting::GetRange(seats, position, RangeSource::builtIn).At("AKo");
             const bool isCorrect = DrillRules::IsRight(Holdem::ActionType::Bet, key);
             score.Add(isCorrect);
-            SessionLog::SaveLog_PreFlopTraining(seats, position, DrillRules::CardsOf("AKo"), isCorrect);
+            SessionLog::SaveLog_PreFlopTraining(seats, position, hero, isCorrect);
             Trophy::TrophyCheck_PreFlopTraining(seats, position, score.totalCount, score.totalCorrectCount);
         });
         state.SetIterationTime(seconds);
