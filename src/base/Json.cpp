@@ -7,25 +7,35 @@ namespace {
 // Copying and writing a value recurse, so depth has to be bounded before a value exists.
 constexpr int maxDepth = 64;
 
+// The quote that closes the string opened at `at`, or the end.
+std::size_t EndOfString(std::string_view text, std::size_t at) {
+    while ((at = text.find('"', at + 1)) != std::string_view::npos) {
+        const std::size_t backslashes = at - 1 - text.find_last_not_of('\\', at - 1);
+        if (backslashes % 2 == 0) return at;
+    }
+    return text.size();
+}
+
 bool IsTooDeep(std::string_view text) {
     int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '"') {
-            inString = !inString;
-        } else if (inString) {
-            if (c == '\\') ++i;
-        } else if (c == '[' || c == '{') {
-            if (++depth > maxDepth) return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
+    for (std::size_t at = 0; (at = FindJsonPunctuation(text, at)) < text.size(); ++at) {
+        if (text[at] == '[' || text[at] == '{') ++depth;
+        if (text[at] == ']' || text[at] == '}') --depth;
+        if (depth > maxDepth) return true;
     }
     return false;
 }
 
 }  // namespace
+
+std::size_t FindJsonPunctuation(std::string_view text, std::size_t at) {
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '{' || c == '}' || c == '[' || c == ']' || c == ',') return at;
+        if (c == '"') at = EndOfString(text, at);
+    }
+    return text.size();
+}
 
 std::optional<Json> ParseJson(std::string_view text) {
     // The parser takes a zero byte for the end, and would pass over whatever follows it.

@@ -9,21 +9,6 @@ namespace {
 
 using MemberTaker = std::function<void(const std::string& key, const Json& value)>;
 
-// The position of the next bracket or comma that is not inside a string, or the end.
-std::size_t FindPunctuation(std::string_view text, std::size_t at) {
-    constexpr std::string_view punctuation = "{}[],";
-    for (bool inString = false; at < text.size(); ++at) {
-        if (text[at] == '"') {
-            inString = !inString;
-        } else if (inString) {
-            if (text[at] == '\\') ++at;
-        } else if (punctuation.find(text[at]) != std::string_view::npos) {
-            return at;
-        }
-    }
-    return text.size();
-}
-
 // Hands over the member that begins with `start`, if closing the brackets in `open` makes it whole.
 bool TakeMember(const MemberTaker& take, std::string_view start, std::string_view open) {
     std::string text = "{" + std::string(start);
@@ -42,7 +27,7 @@ std::string ParseMembers(std::string_view text, const MemberTaker& take) {
     std::size_t framedTo = 0;
     std::string open;
     std::size_t start = 0, lastValueEnd = 0, depthAtValueEnd = 0;
-    for (std::size_t at = 0; (at = FindPunctuation(text, at)) < text.size(); ++at) {
+    for (std::size_t at = 0; (at = FindJsonPunctuation(text, at)) < text.size(); ++at) {
         if (text[at] == '{' || text[at] == '[') {
             if (open.empty()) start = at + 1;
             open += text[at];

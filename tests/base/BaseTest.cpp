@@ -17,6 +17,12 @@ TEST(Json, RefusesWhatIsNotJsonOrTooDeep) {
     }
 }
 
+TEST(Json, PunctuationInsideAStringIsPassedOver) {
+    for (const std::string text : {R"("",)", R"("[,":1})", R"("a\"{"])", R"("a\\",)", R"("\\\",",)"})
+        EXPECT_EQ(FindJsonPunctuation(text, 0), text.size() - 1) << text;
+    EXPECT_EQ(FindJsonPunctuation(R"("cut, off)", 0), 9);
+}
+
 TEST(Strings, ParseIntTakesOnlyAWholeNumberThatFits) {
     EXPECT_EQ(ParseInt("-2147483648"), -2147483648);
     for (const char* text : {"", "1x", " 1", "1.0", "2147483648"}) EXPECT_FALSE(ParseInt(text)) << text;

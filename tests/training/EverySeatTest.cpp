@@ -12,19 +12,20 @@ namespace {
 
 using Choice = DrillSteps::Choice;
 
+int BigBlindAt(int seats) {
+    return seats == 2 ? 2 : seats - 1;
+}
+
 std::vector<Choice> ChoicesAt(bool isThreeBet, int seats) {
-    std::vector<Choice> choices;
+    std::vector<Choice> choices = {{isThreeBet, seats, Setting::unfixed}};
     if (isThreeBet) {
         for (const auto& [position, openers] : Setting3Bet::rangeLevel.at("AI").at(seats)) {
-            const bool isHijack = seats == 6 && position == 3;  // only UTG can have opened
-            if (seats > 2 && !isHijack) choices.push_back({true, seats, position, Setting::unfixed});
+            choices.push_back({true, seats, position, Setting::unfixed});
             for (const auto& opener : openers) choices.push_back({true, seats, position, opener.first});
         }
-    } else if (seats == 2) {
-        choices.push_back({false, seats, 1});
     } else {
-        for (int position = Setting::unfixed; position <= seats; ++position) {
-            if (position != seats - 1) choices.push_back({false, seats, position});
+        for (int position = 1; position <= seats; ++position) {
+            if (position != BigBlindAt(seats)) choices.push_back({false, seats, position});
         }
     }
     return choices;
@@ -35,7 +36,7 @@ class EverySeat : public DrillTest, public WithParamInterface<std::tuple<bool, s
 protected:
     // Everyone between the big blind and the player has folded or opened; nobody after the player has acted.
     void ExpectPlayedUpTo(const Question& question) {
-        const int seats = Setting::playerCount, bigBlind = seats == 2 ? 2 : seats - 1;
+        const int seats = Setting::playerCount, bigBlind = BigBlindAt(seats);
         const auto turnOf = [&](int position) { return (bigBlind - 1 - position + seats) % seats; };
         for (int seat = 1; seat <= seats; ++seat) {
             const int position = Setting::PositionOfSeat(seat);
@@ -62,6 +63,9 @@ TEST_P(EverySeat, DealsALegalQuestion) {
             SCOPED_TRACE(fmt::format("{} seats, at {} against {}", seats, choice.position, choice.opener));
             DrillSteps::Start(*this, choice);
             const Question question = AwaitQuestion();
+            if (seats > 2) {
+                EXPECT_EQ(Setting::fixButtonPosition, choice.position);
+            }
             const auto& [position, opener, hand] = question;
             EXPECT_THAT(choice.position, AnyOf(Setting::unfixed, position));
             EXPECT_THAT(choice.opener, AnyOf(Setting::unfixed, opener));

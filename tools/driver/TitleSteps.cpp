@@ -23,7 +23,18 @@ void TapPosition(Driver& driver, const char* seatScreen, int seats, int position
     if (!names.contains(position)) {
         throw std::invalid_argument(fmt::format("a table of {} has no position {}", seats, position));
     }
-    driver.Tap(fmt::format("{}/{}/ClickTarget", seatScreen, names.at(position)));
+    const auto target = [&](int at) { return fmt::format("{}/{}/ClickTarget", seatScreen, names.at(at)); };
+    if (position != Setting::unfixed) return driver.Tap(target(position));
+
+    // Heads-up and against the hijack the screen has no "Unfixed": the first seat on offer stands in for it.
+    const auto findOffer = [&] {
+        for (position = Setting::unfixed; position <= seats; ++position) {
+            if (driver.CanTap(target(position))) return true;
+        }
+        return false;
+    };
+    driver.RunUntil(findOffer, seatScreen);
+    driver.Tap(target(position));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ranges/OriginalRange.h"
+#include "ringgame/PokerPlayer.h"
 #include "store/UserData.h"
 #include "support/AppTest.h"
 #include "training/SessionLog.h"
@@ -32,10 +33,11 @@ inline void SaveRange(const RangeSlot& slot, const std::vector<std::string>& rai
 
 // One visit to each drill at a full table, with these verdicts.
 inline void LogSessions(int position, int opener, const std::vector<bool>& verdicts) {
-    const Card hand[] = {{1, "s"}, {13, "d"}};
+    PokerPlayer hero;
+    hero.hand = {{1, "s"}, {13, "d"}};
     SessionLog::StartNewSession_PreFlopTraining();
-    for (const bool isRight : verdicts) SessionLog::SaveLog_PreFlopTraining(6, position, hand, isRight);
+    for (const bool isRight : verdicts) SessionLog::SaveLog_PreFlopTraining(6, position, hero, isRight);
     SessionLog::StartNewSession_PreFlop3BetTraining();
     for (const bool isRight : verdicts)
-        SessionLog::SaveLog_PreFlop3BetTraining(6, position, opener, hand, isRight);
+        SessionLog::SaveLog_PreFlop3BetTraining(6, position, opener, hero, isRight);
 }
