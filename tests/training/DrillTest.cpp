@@ -1,6 +1,5 @@
 #include "training/DrillTest.h"
 
-#include "ranges/Setting3Bet.h"
 #include "store/UserData.h"
 #include "training/PreFlop3BetTrainingMaster.h"
 #include "training/SessionLog.h"
@@ -31,25 +30,14 @@ void DrillTest::StartReview() {
 
 DrillTest::Question DrillTest::Play(bool isRight) {
     const Question question = AwaitQuestion();
-    const RangeLevel level = KeyOf(question).level;
-    if (level == RangeLevel::Fold) {
-        Answer(isRight ? ActionType::Fold : ActionType::Call);
-    } else {
-        Answer(!isRight ? ActionType::Fold : level == RangeLevel::Call ? ActionType::Call : ActionType::Bet);
-    }
+    const ActionType right = DrillSteps::RightAnswer(question);
+    const ActionType wrong = right == ActionType::Fold ? ActionType::Call : ActionType::Fold;
+    Answer(isRight ? right : wrong);
     return question;
 }
 
 void DrillTest::Play(int right, int wrong) {
     for (int i = 0; i < right + wrong; ++i) Play(i < right);
-}
-
-RangeEntry DrillTest::KeyOf(const Question& question) {
-    const auto& [position, opener, hand] = question;
-    const std::string source = UserData::GetRangeSourceSetting();
-    return (opener == 0 ? Setting::GetRange(Setting::playerCount, position, source)
-                        : Setting3Bet::GetRange(Setting::playerCount, position, opener, source))
-        .At(hand);
 }
 
 void DrillTest::UseCustomButtonRange(const std::string& json) {

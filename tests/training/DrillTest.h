@@ -25,7 +25,6 @@ protected:
     Question Play(bool isRight);
     void Play(int right, int wrong);
 
-    static RangeEntry KeyOf(const Question& question);
     // Makes the button's opening range, in the first custom set, the range in use.
     static void UseCustomButtonRange(const std::string& json);
     // The names of the shown children of `path` that begin with `prefix`.

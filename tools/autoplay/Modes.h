@@ -13,6 +13,7 @@ using Play = std::function<void(Driver& driver, int count)>;
 Play OpeningMode(CLI::App& command);
 Play ThreeBetMode(CLI::App& command);
 Play RingMode(CLI::App& command);
+Play MonkeyMode(CLI::App& command);
 
 // --seats and --position, for every mode that takes a seat at a table.
 void AddSeatOptions(CLI::App& command, int& seats, int& position);

@@ -1,5 +1,7 @@
 // autoplay runs the real application headless and plays it by pointer events alone. It leaves the game's own
 // files in the data folder, and fails when the game logs an error or stalls.
+#include <set>
+
 #include "autoplay/Modes.h"
 #include "base/Log.h"
 #include "platform/headless/Headless.h"
@@ -16,6 +18,7 @@ constexpr Mode modes[] = {
     {"opening", "Answer hands of the opening drill", OpeningMode},
     {"threebet", "Answer hands of the three-bet drill", ThreeBetMode},
     {"ring", "Play hands of the ring game", RingMode},
+    {"monkey", "Tap, drag and wait at random, and list the screens reached", MonkeyMode},
 };
 
 struct Options {
@@ -35,9 +38,10 @@ void AddMode(CLI::App& program, const Mode& mode, Options& options) {
 
 bool Run(const Options& options) {
     bool isSound = true;
+    std::set<std::string> printed;  // each message once: a monkey runs into the tap guards all the time
     Log::SetSink([&](Log::Level level, std::string_view message) {
         if (level == Log::Level::Error) isSound = false;
-        if (level != Log::Level::Info) Log::Print(level, message);
+        if (level != Log::Level::Info && printed.emplace(message).second) Log::Print(level, message);
     });
     try {
         Headless::SetUp(options.dataFolder, options.seed);

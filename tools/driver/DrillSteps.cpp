@@ -4,7 +4,9 @@
 
 #include "driver/TitleSteps.h"
 #include "ranges/Setting.h"
+#include "ranges/Setting3Bet.h"
 #include "ringgame/PokerPlayer.h"
+#include "store/UserData.h"
 #include "ui/Screens.h"
 
 using ActionType = Holdem::ActionType;
@@ -30,9 +32,13 @@ void DrillSteps::Start(Driver& driver, const Choice& choice) {
     driver.AwaitScreen(Screens::training);
 }
 
-DrillSteps::Question DrillSteps::AwaitQuestion(Driver& driver) {
+bool DrillSteps::IsAsking(const Driver& driver) {
     const Node& face = driver.At(ButtonOf(ActionType::Fold) + "/ButtonBase");
-    driver.RunUntil([&] { return face.IsActive() && face.GetColor() == Color::White(); }, "a question");
+    return face.IsActive() && face.GetColor() == Color::White();
+}
+
+DrillSteps::Question DrillSteps::AwaitQuestion(Driver& driver) {
+    driver.RunUntil([&] { return IsAsking(driver); }, "a question");
 
     Question question{.position = Setting::PositionOfSeat(heroSeat),
                       .hand = SeatAt(driver, heroSeat).Get<PokerPlayer>().GetHandName()};
@@ -41,6 +47,16 @@ DrillSteps::Question DrillSteps::AwaitQuestion(Driver& driver) {
             question.opener = Setting::PositionOfSeat(seat);
     }
     return question;
+}
+
+ActionType DrillSteps::RightAnswer(const Question& question) {
+    const auto& [position, opener, hand] = question;
+    const std::string source = UserData::GetRangeSourceSetting();
+    const Range range = opener == 0 ? Setting::GetRange(Setting::playerCount, position, source)
+                                    : Setting3Bet::GetRange(Setting::playerCount, position, opener, source);
+    const RangeLevel level = range.At(hand).level;
+    if (level == RangeLevel::Fold) return ActionType::Fold;
+    return level == RangeLevel::Call ? ActionType::Call : ActionType::Bet;
 }
 
 void DrillSteps::Answer(Driver& driver, ActionType answer) {

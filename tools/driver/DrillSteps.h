@@ -25,8 +25,14 @@ struct Question {
 // From the title to the training screen.
 void Start(Driver& driver, const Choice& choice);
 
-// Waits until the answer buttons light up.
+// The answer buttons are lit.
+bool IsAsking(const Driver& driver);
+
+// Waits until they are.
 Question AwaitQuestion(Driver& driver);
+
+// By the ranges in use.
+Holdem::ActionType RightAnswer(const Question& question);
 
 // Waits for the question, and taps Fold, Call or Raise.
 void Answer(Driver& driver, Holdem::ActionType answer);
