@@ -151,9 +151,11 @@ void Painter::PaintText(const Node& node, const Pen& pen) {
 }
 
 void Painter::PaintGlyphs(const TextLayout& layout, const Pen& pen, std::optional<Color> color) {
-    constexpr float largestShifted = 40;  // in pixels; in larger type a whole pixel is fine enough
+    constexpr float largestShifted = 40;    // in pixels; in larger type a whole pixel is fine enough
+    constexpr float largestPainted = 2048;  // a glyph is rasterised whole, however little of it shows
     const float zoom = ZoomOf(pen.transform);
     const float pixelSize = layout.fontSize * zoom;
+    if (!(pixelSize > 0 && pixelSize <= largestPainted)) return;
     const int sizeInSteps = static_cast<int>(std::lround(pixelSize * Atlas::sizeSteps));
     const float positionSteps = pixelSize > largestShifted ? 1 : Atlas::shiftSteps;
     const Vec2 right = pen.transform.xAxis * (1 / zoom), up = pen.transform.yAxis * (1 / zoom);

@@ -68,6 +68,12 @@ void ReadText(Draft& draft, const Json& value) {
                        (value.is_object() ? value.at("ja") : value).get<std::string>()};
 }
 
+void ReadFontSize(Draft& draft, const Json& value) {
+    constexpr double largest = 1000;
+    if (value <= 0 || value > largest) throw std::runtime_error("文字の大きさではありません");
+    draft.look.textStyle.fontSize = value.get<float>();
+}
+
 void ReadComponents(Draft& draft, const Json& value) {
     for (const Json& name : value) {
         const Component::Factory factory = Component::FactoryOf(name.get<std::string>());
@@ -115,7 +121,7 @@ const std::map<std::string, Reader> readers = {
     {"shadow", ReadShadow},
     {"picture", ReadPicture},
     {"text", ReadText},
-    {"fontSize", [](Draft& d, const Json& v) { d.look.textStyle.fontSize = v.get<float>(); }},
+    {"fontSize", ReadFontSize},
     {"lineHeight", [](Draft& d, const Json& v) { d.look.textStyle.lineHeight = v.get<float>(); }},
     {"ink", [](Draft& d, const Json& v) { d.look.textStyle.ink = d.ReadColor(v); }},
     {"halo", [](Draft& d, const Json& v) { d.look.textStyle.halo = d.ReadColor(v); }},
@@ -132,13 +138,14 @@ class Builder {
 public:
     explicit Builder(const TemplateSource& source) : source(source) {}
 
-    std::unique_ptr<Node> Build(Json flat, const Rect& parentArea) {
+    std::unique_ptr<Node> Build(Json flat, const Rect& parentArea, int depth = 0) {
+        TemplateBudget::CheckDepth(depth);
         auto node = std::make_unique<Node>(flat.value("name", ""));
         const std::size_t outer = place.size();
         place += "/" + node->Name();
-        const std::vector<Json> children = source.TakeChildren(flat);
+        std::vector<Json> children = source.TakeChildren(flat);
         ReadKeys(flat, *node, parentArea);
-        for (const Json& child : children) node->Adopt(Build(child, node->GetLook().Area()));
+        for (Json& child : children) node->Adopt(Build(std::move(child), node->GetLook().Area(), depth + 1));
         place.resize(outer);
         return node;
     }

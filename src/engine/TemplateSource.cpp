@@ -1,16 +1,21 @@
 #include "engine/TemplateSource.h"
 
-#include "base/Strings.h"
 #include "platform/Resources.h"
 
 namespace {
 
 constexpr const char* sharedStyles = "Layout/Shared/Styles";
 constexpr int deepestPiece = 16;
+constexpr std::size_t longestFile = 64 << 10;
 
 Json ParseFile(const std::string& path, const std::string& text) {
+    if (text.size() > longestFile) throw std::runtime_error(path + ".json が長すぎます");
+    const auto checkDepth = [](int depth, Json::parse_event_t, const Json&) {
+        TemplateBudget::CheckDepth(depth);
+        return true;
+    };
     try {
-        return Json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+        return Json::parse(text, checkDepth, /*allow_exceptions=*/true, /*ignore_comments=*/true);
     } catch (const Json::parse_error& failure) {
         throw std::runtime_error(path + ".json: " + failure.what());
     }
@@ -26,9 +31,9 @@ Json Take(Json& object, const char* key) {
 }
 
 // "$name" becomes the parameter's value, whatever its kind; "${name}" within a text becomes its text.
-void Substitute(Json& value, const Json& parameters) {
+void Substitute(Json& value, const Json& parameters, TemplateBudget& budget, int depth = 0) {
     if (value.is_structured()) {
-        for (Json& inner : value) Substitute(inner, parameters);
+        for (Json& inner : value) Substitute(inner, parameters, budget, depth + 1);
         return;
     }
     if (!value.is_string()) return;
@@ -36,14 +41,19 @@ void Substitute(Json& value, const Json& parameters) {
     if (text.find('$') == std::string::npos) return;
     if (const auto whole = parameters.find(text.substr(1));
         text.front() == '$' && whole != parameters.end()) {
-        value = *whole;
+        value = budget.Copy(*whole, depth);
         return;
     }
     for (const auto& [name, parameter] : parameters.items()) {
         const std::string mark = "${" + name + "}";
-        if (text.find(mark) == std::string::npos) continue;
-        text =
-            ReplaceAll(text, mark, parameter.is_string() ? parameter.get<std::string>() : parameter.dump());
+        budget.Spend(text.size() + mark.size());
+        for (std::size_t at = 0; (at = text.find(mark, at)) != std::string::npos;) {
+            const std::string filling =
+                parameter.is_string() ? parameter.get<std::string>() : parameter.dump();
+            budget.Spend(text.size() + filling.size());
+            text.replace(at, mark.size(), filling);
+            at += filling.size();
+        }
     }
 }
 
@@ -58,7 +68,7 @@ void Overlay(Json& base, Json top) {
     }
 }
 
-std::vector<Json> Unroll(Json node) {
+std::vector<Json> Unroll(Json node, TemplateBudget& budget) {
     const Json items = Take(node, "repeat");
     if (items.is_null()) return {std::move(node)};
     const Json step = Take(node, "step");
@@ -66,8 +76,8 @@ std::vector<Json> Unroll(Json node) {
 
     std::vector<Json> copies;
     for (const Json& item : items) {
-        Json copy = node;
-        Substitute(copy, item.is_object() ? item : Json{{"item", item}});
+        Json copy = budget.Copy(node);
+        Substitute(copy, item.is_object() ? item : Json{{"item", item}}, budget);
         if (!step.is_null()) {
             const int index = static_cast<int>(copies.size());
             const int column = columns.is_null() ? index : index % std::max(1, columns.get<int>());
@@ -134,12 +144,13 @@ Json TemplateSource::Expand(Json node, const Json& inherited, std::set<std::stri
     for (const Json& name : names) {
         const auto found = pieces.find(name.get<std::string>());
         if (found == pieces.end()) throw std::runtime_error("use " + name.dump() + " は定義されていません");
-        Json piece = found->second, parameters = Take(piece, "params"), handedOn = arguments;
+        Json piece = budget.Copy(found->second), parameters = Take(piece, "params");
+        Json handedOn = budget.Copy(arguments);
         for (auto& [key, value] : parameters.items()) {
             declared.insert(key);
             if (arguments.contains(key)) value = Take(handedOn, key.c_str());
         }
-        if (!parameters.is_null()) Substitute(piece, parameters);
+        if (!parameters.is_null()) Substitute(piece, parameters, budget);
         Overlay(flat, Expand(std::move(piece), handedOn, declared, depth + 1));
     }
     Overlay(flat, std::move(node));
@@ -149,8 +160,9 @@ Json TemplateSource::Expand(Json node, const Json& inherited, std::set<std::stri
 std::vector<Json> TemplateSource::TakeChildren(Json& node) const {
     std::vector<Json> children;
     for (Json& written : Take(node, "children")) {
-        for (Json& copy : Unroll(std::move(written))) {
+        for (Json& copy : Unroll(std::move(written), budget)) {
             if (!TakeCondition(copy)) continue;
+            budget.SpendNode();
             Json child = Flatten(std::move(copy));
             const auto namesake = std::find_if(children.begin(), children.end(), [&child](const Json& other) {
                 return child.contains("name") && other.contains("name") &&

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "engine/TemplateBudget.h"
 
 class TemplateSource {
 public:
@@ -30,6 +31,7 @@ private:
     void Import(const std::string& path);
     void TakeDefinitions(Json& file);
 
+    mutable TemplateBudget budget;
     Json root;
     std::set<std::string> imported;
     std::map<std::string, Json> pieces;

@@ -7,6 +7,10 @@
 
 namespace {
 
+// A small file can unpack to thousands of times its size.
+constexpr std::size_t maxPictureBytes = 256 << 20;
+constexpr int maxTemplates = 64;
+
 // Null for a broken one, whose fault is logged.
 ObjectTemplate ParseTemplate(const std::string& name, std::string_view text) {
     ObjectTemplate tree;
@@ -25,17 +29,21 @@ Routine AssetBundle::Unpack(std::string archive, std::optional<AssetBundle>& bun
     const auto files = Tar::Read(archive);
     if (!files) co_return;
     AssetBundle unpacked;
+    std::size_t pictureBytes = 0;
+    int templates = 0;
     for (const Tar::File& file : *files) {
         const std::string name = file.name.substr(0, file.name.rfind('.'));
         const std::string ending = file.name.substr(name.size());
         Asset asset;
         if (ending == ".json") {
+            if (++templates > maxTemplates) co_return;
             asset = OrNone(ParseTemplate(name, file.bytes));
         } else if (ending == ".wav") {
             asset = OrNone(AudioClip::FromWav(file.bytes));
         } else if (ending == ".png" || ending == ".jpg") {
             Image pixels;
             co_await Receive(PictureDecoder::Start(std::string(file.bytes)), pixels, onWait);
+            if ((pictureBytes += pixels.rgba.size()) > maxPictureBytes) co_return;
             asset = OrNone(Picture::FromImage(name, std::move(pixels)));
         } else {
             continue;

@@ -10,7 +10,8 @@
 
 class AssetBundle {
 public:
-    // Fills `bundle`, a local of the awaiting routine, unless the archive or one of its assets is broken.
+    // Fills `bundle`, a local of the awaiting routine, unless the archive or one of its assets is broken,
+    // or it holds more than 64 templates or 256 MB of pixels.
     // `onWait` runs in every frame that the pictures take.
     static Routine Unpack(std::string archive, std::optional<AssetBundle>& bundle, Action onWait);
 

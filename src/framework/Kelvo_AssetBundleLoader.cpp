@@ -18,10 +18,11 @@ public:
         : name("Bundle_" + PercentEncode(bundleName) + ".cache"),
           stamp(std::to_string(version) + " " + url + "\n") {}
 
-    // Empty when another version is cached, or none.
-    std::string Read() const {
-        const std::string bytes = Storage::Read(name).value_or("");
-        return bytes.starts_with(stamp) ? bytes.substr(stamp.size()) : "";
+    // Nothing when there is no file, and empty when it is not of this version.
+    std::optional<std::string> Read() const {
+        const std::optional<std::string> bytes = Storage::Read(name);
+        if (!bytes) return std::nullopt;
+        return bytes->starts_with(stamp) ? bytes->substr(stamp.size()) : "";
     }
     void Write(const std::string& archive) const { Storage::Write(name, stamp + archive); }
 
@@ -39,7 +40,10 @@ Routine Kelvo_AssetBundleLoader::LoadAssetBundleFromWWW(std::string bundleName, 
 
     const CacheFile cache(bundleName, url, version);
     std::optional<AssetBundle> bundle;
-    co_await AssetBundle::Unpack(cache.Read(), bundle, loadingAction);
+    if (std::optional<std::string> cached = cache.Read()) {
+        co_await AssetBundle::Unpack(std::move(*cached), bundle, loadingAction);
+        if (!bundle) Log::Warning("Kelvo_Asset " + bundleName + " のキャッシュが古いか、壊れています");
+    }
     if (!bundle) {
         const Http::Request request{
             .url = url, .timeoutMilliseconds = timeoutMilliseconds, .maxReplyBytes = maxBundleBytes};

@@ -56,3 +56,7 @@ bool Preferences::SetStringOrKeepOld(const std::string& key, const std::string& 
     Values() = std::move(changed);
     return true;
 }
+
+void Preferences::KeepDamaged(const std::string& key) {
+    Storage::KeepDamagedPart(fileName, key, GetString(key));
+}

@@ -16,4 +16,7 @@ bool SetInt(const std::string& key, int value);
 // As SetString, but the key keeps its old value when the file could not be written.
 bool SetStringOrKeepOld(const std::string& key, const std::string& value);
 
+// For a text that its reader cannot make sense of: warns, and copies it to a file of its own.
+void KeepDamaged(const std::string& key);
+
 }  // namespace Preferences

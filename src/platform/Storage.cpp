@@ -23,6 +23,7 @@ std::string dataFolder;
 int openCount = 0;
 std::set<std::string> unreadableFiles;
 std::set<std::string> damagedFilesWithoutCopy;
+std::set<std::string> damagedParts;
 
 class File {
 public:
@@ -87,14 +88,23 @@ bool FailToWrite(const std::string& name, std::string_view reason) {
 }
 
 // A file that stays damaged over many starts is copied only once.
-bool CopyAside(const std::string& name) {
-    std::string bytes;
-    if (const int error = ReadWhole(PathOf(name), bytes)) return error == ENOENT;
+bool WriteCopy(const std::string& name, std::string_view bytes) {
     for (int number = 1;; ++number) {
         const std::string copyName = fmt::format("{}.damaged{}", name, number);
         if (access(PathOf(copyName).c_str(), F_OK) != 0) return Storage::Write(copyName, bytes);
         if (std::string copy; ReadWhole(PathOf(copyName), copy) == 0 && copy == bytes) return true;
     }
+}
+
+bool CopyAside(const std::string& name) {
+    std::string bytes;
+    if (const int error = ReadWhole(PathOf(name), bytes)) return error == ENOENT;
+    return WriteCopy(name, bytes);
+}
+
+void WarnOfDamage(const std::string& name) {
+    Log::Warning(
+        fmt::format("Storage:「{}」が壊れています。読める項目だけを使い、元の内容は退避します", name));
 }
 
 }  // namespace
@@ -104,6 +114,7 @@ void Storage::Open(const std::string& folder) {
     ++openCount;
     unreadableFiles.clear();
     damagedFilesWithoutCopy.clear();
+    damagedParts.clear();
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) Log::Error(fmt::format("Storage: 保存先「{}」を作れません: {}", folder, error.message()));
@@ -141,8 +152,13 @@ bool Storage::Write(const std::string& name, std::string_view bytes) {
     return OnChanged() || FailToWrite(name, "保存先が内容を保持できません");
 }
 
+void Storage::KeepDamagedPart(const std::string& name, const std::string& part, std::string_view bytes) {
+    if (!damagedParts.insert(part).second) return;
+    WarnOfDamage(part);
+    if (!WriteCopy(part, bytes)) damagedFilesWithoutCopy.insert(name);
+}
+
 void Storage::KeepDamaged(const std::string& name) {
-    Log::Warning(
-        fmt::format("Storage:「{}」が壊れています。読める項目だけを使い、元の内容は退避します", name));
+    WarnOfDamage(name);
     if (IsPlainFileName(name) && !CopyAside(name)) damagedFilesWithoutCopy.insert(name);
 }

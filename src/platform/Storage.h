@@ -25,6 +25,8 @@ bool Write(const std::string& name, std::string_view bytes);
 // Warns that the file is damaged and copies it to "<name>.damaged1", or the next free number.
 // Write refuses to replace the file until that copy exists.
 void KeepDamaged(const std::string& name);
+// The same for one part of a file that is sound otherwise: only `bytes` are copied, to "<part>.damaged1".
+void KeepDamagedPart(const std::string& name, const std::string& part, std::string_view bytes);
 
 // The backend's hook, called after every change to the folder. The browser copies it to IndexedDB here.
 // False when the backend already knows that this fails: the change then holds for this run alone, and Write

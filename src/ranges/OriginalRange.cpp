@@ -29,20 +29,27 @@ std::optional<int> DecodePercentage(const Json& value) {
     return value.is_string() ? ParseInt(value.get<std::string>()) : std::nullopt;
 }
 
-// Reads one member of the slot's text, up to its first bad entry.
+// Reads one member of a saved range up to its first bad entry, and tells whether there was none.
+template <class Value>
+bool ReadEntries(const Json& saved, const char* member, std::optional<Value> (*decode)(const Json&),
+                 ByHand<Value>& hands) {
+    const auto entries = saved.find(member);
+    if (entries == saved.end() || !entries->is_object()) return false;
+    for (const auto& entry : entries->items()) {
+        const std::optional<Value> value = decode(entry.value());
+        if (!value) return false;
+        hands[entry.key()] = *value;
+    }
+    return true;
+}
+
 template <class Value>
 ByHand<Value> ReadHands(const RangeSlot& slot, const char* member,
                         std::optional<Value> (*decode)(const Json&)) {
     ByHand<Value> hands = ForEveryHand(Value{});
-    const Json saved =
-        ParseJson(UserData::GetOriginalRange(OriginalRange::GetSaveKey(slot))).value_or(Json());
-    const auto entries = saved.find(member);
-    if (entries == saved.end() || !entries->is_object()) return hands;
-    for (const auto& entry : entries->items()) {
-        const std::optional<Value> value = decode(entry.value());
-        if (!value) break;
-        hands[entry.key()] = *value;
-    }
+    const std::string key = OriginalRange::GetSaveKey(slot);
+    const Json saved = ParseJson(UserData::GetOriginalRange(key)).value_or(Json());
+    if (!ReadEntries(saved, member, decode, hands)) UserData::KeepDamagedOriginalRange(key);
     return hands;
 }
 

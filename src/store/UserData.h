@@ -54,6 +54,8 @@ public:
     // A custom range by its save key, empty when never saved. After a failed save it reads as before.
     static std::string GetOriginalRange(const std::string& name);
     static bool SetOriginalRange(const std::string& name, const std::string& data);
+    // Warns and copies the range aside, unless it was never saved.
+    static void KeepDamagedOriginalRange(const std::string& name);
 
     // Counters and flags.
     static int GetPopupAdViewCount();

@@ -75,6 +75,10 @@ bool UserData::SetOriginalRange(const std::string& name, const std::string& data
     return Preferences::SetStringOrKeepOld(originalRangePrefix + name, data);
 }
 
+void UserData::KeepDamagedOriginalRange(const std::string& name) {
+    if (!GetOriginalRange(name).empty()) Preferences::KeepDamaged(originalRangePrefix + name);
+}
+
 int UserData::GetPopupAdViewCount() {
     return Preferences::GetInt(adViewCountKey, 1);
 }

@@ -10,6 +10,7 @@ constexpr const char* sessionListFile = "SessionList.txt";
 
 constexpr std::string_view headerMark = "Hold'em No Limit";
 constexpr std::string_view heroCardsMark = "Dealt to Hero";
+constexpr const char* endOfHand = "\n\n";
 constexpr std::size_t dateLength = std::string_view(" yyyy/MM/dd HH:mm").size();
 constexpr std::size_t npos = std::string_view::npos;
 
@@ -96,7 +97,7 @@ bool UserData::SaveLogData(const std::string& sessionId, const std::string& log,
     if (!CheckSessionId(sessionId)) return false;
     SessionList[sessionId] = session;
     const bool isListSaved = SaveSessionList();
-    return SaveData(HandLogFile(sessionId), LoadLogString(sessionId) + log + "\n\n") && isListSaved;
+    return SaveData(HandLogFile(sessionId), LoadLogString(sessionId) + log + endOfHand) && isListSaved;
 }
 
 std::string UserData::LoadLogString(const std::string& sessionId) {
@@ -106,6 +107,9 @@ std::string UserData::LoadLogString(const std::string& sessionId) {
 // The history screen cuts up every log at once, so this leaps from header to header, not from line to line.
 std::vector<HandRecord> UserData::LoadLog(const std::string& sessionId) {
     const std::string text = LoadLogString(sessionId);
+    // No copy is needed, since a hand log is only ever added to.
+    if (DateOf(text).empty() || !text.ends_with(endOfHand))
+        Log::Warning("UserData:「" + HandLogFile(sessionId) + "」が無いか、壊れています");
     std::vector<HandRecord> records;
     std::string_view rest = text;
     do {

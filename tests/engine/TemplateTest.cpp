@@ -1,3 +1,4 @@
+#include "base/Strings.h"
 #include "engine/Template.h"
 #include "store/UserData.h"
 #include "support/StageTest.h"
@@ -83,6 +84,7 @@ TEST_F(TemplateTest, MistakeNamesItsFileAndPlace) {
         {R"({"name": "Bad", "picture": "Art/None"})", "/Bad \"picture\""},
         {R"({"name": "Bad", "text": {"en": "Go"}})", "/Bad \"text\""},
         {R"({"name": "Bad", "components": ["Nobody"]})", "/Bad \"components\""},
+        {R"({"name": "Bad", "fontSize": 1e39})", "/Bad \"fontSize\""},
         {R"({"use": "Nothing"})", " use \"Nothing\""},
         {R"({"use": "Button", "with": {"txet": ""}})", " with \"txet\""},
         {R"({"use": "Loop"})", " use が循環"},
@@ -98,6 +100,41 @@ TEST_F(TemplateTest, MistakeNamesItsFileAndPlace) {
                 ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("Sample.json"), HasSubstr("line 3"))));
     EXPECT_THAT([] { Parse(R"({"import": ["Layout/None"]})"); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("Layout/None.json")));
+}
+
+// Pieces "0" to "14", each `body` with NEXT standing for the one after it, and an empty "15".
+std::string ChainOfPieces(const std::string& body) {
+    std::string text = R"({"use": "0", "define": {"15": {})";
+    for (int i = 0; i < 15; ++i)
+        text +=
+            ",\"" + std::to_string(i) + "\":" + ReplaceAll(body, "NEXT", '"' + std::to_string(i + 1) + '"');
+    return text + "}}";
+}
+
+TEST_F(TemplateTest, OneThatUnfoldsWithoutBoundsIsRefused) {
+    const std::string deep = std::string(100, '[') + R"("$a")" + std::string(100, ']');
+    const std::pair<std::string, std::string> bombs[] = {
+        {std::string(100'000, ' ') + "{}", "長すぎ"},
+        {R"({"at": )" + std::string(30'000, '[') + std::string(30'000, ']') + R"(, "name": ""})", "深すぎ"},
+        {R"({"use": "A", "define": {"A": {"children": [{"use": "A"}]}}})", "深すぎ"},
+        {ChainOfPieces(R"({"params": {"a": 0}, "use": NEXT, "with": {"a": )" + deep + "}}"), "深すぎ"},
+        {ChainOfPieces(R"({"children": [{"use": NEXT, "repeat": [1, 2, 3, 4, 5, 6]}]})"), "多すぎ"},
+        {ChainOfPieces(R"({"use": [NEXT, NEXT, NEXT, NEXT, NEXT, NEXT]})"), "大きすぎ"},
+        {ChainOfPieces(R"({"params": {"a": "x"}, "use": NEXT, "with": {"a": "${a}${a}${a}${a}${a}${a}"}})"),
+         "大きすぎ"},
+        {ChainOfPieces(R"({"params": {"a": 0}, "use": NEXT, "with": {"a": ["$a", "$a", "$a", "$a", "$a"]}})"),
+         "大きすぎ"},
+    };
+    for (const auto& bomb : bombs) {
+        EXPECT_THAT([&] { Parse(bomb.first); }, ThrowsMessage<std::runtime_error>(HasSubstr(bomb.second)))
+            << bomb.first.substr(0, 120);
+    }
+}
+
+TEST_F(TemplateTest, TextTooLargeForAnyDisplayIsNotPainted) {
+    const std::size_t before = App().Paint().vertices.size();
+    stage->Adopt(Parse(R"({"text": "A", "scale": 100000})")->Clone());
+    EXPECT_EQ(App().Paint().vertices.size(), before);
 }
 
 }  // namespace

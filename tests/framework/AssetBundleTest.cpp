@@ -3,6 +3,7 @@
 #include "framework/Kelvo_Asset.h"
 #include "platform/Resources.h"
 #include "support/AppTest.h"
+#include "support/Damage.h"
 #include "support/Media.h"
 #include "support/TestServer.h"
 
@@ -94,9 +95,24 @@ TEST_F(Bundles, AreCachedByVersion) {
     EXPECT_THAT(server.Requests(), SizeIs(1));
     EXPECT_EQ(GemWidthAfterRestart(2), 2);
 
-    WriteFile("Bundle_extra.cache", ReadFile("Bundle_extra.cache").substr(0, 1100));
-    EXPECT_EQ(GemWidthAfterRestart(2), 2);
-    EXPECT_THAT(server.Requests(), SizeIs(3));
+    for (const Damage& damage : Damage::All()) {
+        TakeWarnings();
+        WriteFile("Bundle_extra.cache", damage.apply(ReadFile("Bundle_extra.cache").substr(0, 2200)));
+        EXPECT_EQ(GemWidthAfterRestart(2), 2) << damage.name;
+        EXPECT_THAT(Warnings(), Contains(HasSubstr("extra のキャッシュ"))) << damage.name;
+    }
+    EXPECT_THAT(server.Requests(), SizeIs(2 + Damage::All().size()));
+}
+
+TEST_F(Bundles, OneThatUnpacksToTooMuchFails) {
+    for (const auto& [count, ending, bytes] :
+         {std::tuple{65, ".json", std::string("{}")}, {17, ".png", MakePng(2048, 2048)}}) {
+        Files files;
+        for (int i = 0; i < count; ++i) files.emplace_back(std::to_string(i) + ending, bytes);
+        Publish(files);
+        EXPECT_EQ(Download(), "error");
+        EXPECT_THAT(TakeErrors(), SizeIs(1));
+    }
 }
 
 TEST_F(Bundles, WhatIsNoSoundBundleFailsAndIsNotCached) {

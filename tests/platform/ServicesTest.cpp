@@ -75,6 +75,11 @@ TEST(PictureDecoder, RefusesWhatIsBrokenOrHuge) {
     }
 }
 
+TEST(PictureDecoder, TakesNoOtherFormatBehindAJpegHeader) {
+    const std::string smallJpegStart = "\xff\xd8\xff\xc0\x01\x01\x08\x01\x01\x01\x01";
+    EXPECT_EQ(Decode(smallJpegStart + R"(<svg width="3000" height="1"></svg>)").width, 0);
+}
+
 TEST(AudioClip, ReadsEveryIntegerWidthAndRefusesTheRest) {
     for (const auto& wav :
          {MakeWav("\xc0\0"s, 8, 2), MakeWav("\0\x40\0\x80"s, 16, 2), MakeWav("\0\0\x40\0\0\x80"s, 24, 1)}) {

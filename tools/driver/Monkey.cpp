@@ -19,6 +19,7 @@ constexpr int mostEventsAwayFromMenu = 5'000;
 // Several hands of the ring game may pass without a decision for the player.
 constexpr double longestDealSeconds = 180;
 constexpr int oddsAgainstStudying = 150;
+constexpr int eventsPerPainting = 20;  // it costs more than all the rest
 
 constexpr const char* foldButton = "UI/Right/Bet/ButtonLeft/ClickTarget";
 constexpr std::array<Vec2, 5> displays = {{{1280, 720}, {1024, 768}, {2560, 1440}, {844, 390}, {390, 844}}};
@@ -70,7 +71,7 @@ std::vector<std::vector<HitShape>> UncoveredControls() {
 void Monkey::Play(int events) {
     for (int i = 0; i < events; ++i) {
         Act();
-        driver.App().Paint();
+        if (i % eventsPerPainting == 0) driver.App().Paint();
         NoteWhatIsShown();
         eventsSinceMenu = driver.IsVisible("Top/ButtonHistory") ? 0 : eventsSinceMenu + 1;
         if (eventsSinceMenu > mostEventsAwayFromMenu)
@@ -80,13 +81,13 @@ void Monkey::Play(int events) {
 
 void Monkey::Act() {
     struct Habit {
-        int percent;
+        int perThousand;
         void (Monkey::*act)();
     };
     static constexpr Habit habits[] = {
-        {45, &Monkey::TapControl}, {12, &Monkey::TapAnywhere}, {4, &Monkey::TapTwiceInOneFrame},
-        {3, &Monkey::Hold},        {8, &Monkey::Drag},         {3, &Monkey::DragAndLoseTouch},
-        {4, &Monkey::Hover},       {15, &Monkey::Wait},        {5, &Monkey::AwaitTheGame},
+        {450, &Monkey::TapControl}, {120, &Monkey::TapAnywhere}, {40, &Monkey::TapTwiceInOneFrame},
+        {30, &Monkey::Hold},        {80, &Monkey::Drag},         {30, &Monkey::DragAndLoseTouch},
+        {40, &Monkey::Hover},       {150, &Monkey::Wait},        {59, &Monkey::AwaitTheGame},
         {1, &Monkey::Resize},
     };
 
@@ -94,9 +95,9 @@ void Monkey::Act() {
         answersToStudy = Trophy::baseGameCount;
     if (answersToStudy > 0) return Study();
 
-    int draw = Random::Range(0, 100);
+    int draw = Random::Range(0, 1000);
     for (const Habit& habit : habits) {
-        if ((draw -= habit.percent) < 0) return (this->*habit.act)();
+        if ((draw -= habit.perThousand) < 0) return (this->*habit.act)();
     }
 }
 

@@ -17,8 +17,11 @@ std::mutex libraryMutex;
 
 Image DecodeNow(const std::string& bytes) {
     const std::lock_guard lock(libraryMutex);
+    // Left to guess, the library would also take an SVG of any size behind the header that was checked.
+    const auto load = bytes.starts_with("\x89PNG") ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const Surface decoded(IMG_Load_RW(source, /*freesrc=*/1), SDL_FreeSurface);
+    const Surface decoded(load(source), SDL_FreeSurface);
+    SDL_RWclose(source);
     if (!decoded) return {};
     const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!rgba) return {};

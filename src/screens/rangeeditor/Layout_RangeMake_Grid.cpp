@@ -71,10 +71,11 @@ void Layout_RangeMake::BuildGrid() {
 
 void Layout_RangeMake::Load() {
     FoldEverything();
-    const Json saved =
-        ParseJson(UserData::GetOriginalRange(OriginalRange::GetSaveKey(Target()))).value_or(Json());
-    if (Overlay(baseAction, saved, OriginalRange::actionsMember, ReadAction))
-        Overlay(raisePercent, saved, OriginalRange::percentagesMember, ReadPercentage);
+    const std::string key = OriginalRange::GetSaveKey(Target());
+    const Json saved = ParseJson(UserData::GetOriginalRange(key)).value_or(Json());
+    const bool isSound = Overlay(baseAction, saved, OriginalRange::actionsMember, ReadAction) &&
+                         Overlay(raisePercent, saved, OriginalRange::percentagesMember, ReadPercentage);
+    if (!isSound) UserData::KeepDamagedOriginalRange(key);
 }
 
 void Layout_RangeMake::FoldEverything() {
