@@ -29,6 +29,7 @@ struct TextStyle {
     float lineHeight = 1.35f;  // in font sizes
     Color ink;
     Color halo = Color::White(0);  // a thin outline, for text on any ground
+    Sprite icon;                   // stands before the text, in its ink, and is aligned and shrunk with it
     Vec2 align;                    // which point of the text lies on the node's origin; (-1, 1) is top left
     Vec2 fit;                      // the text shrinks to stay within this width and height; 0 sets no bound
     bool wraps = false;            // lines break at the width of `fit`

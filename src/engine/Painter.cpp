@@ -85,7 +85,7 @@ void Painter::PaintNode(const Node& node, Pen pen) {
 
     if (const Look& look = node.GetLook(); look.isDrawn) {
         if (look.box) PaintBox(look, pen);
-        if (look.sprite) PaintPicture(look, pen);
+        if (look.sprite) PaintPicture(look.sprite, look.Area(), look.radius, pen);
         if (!look.text.english.empty() || !look.text.japanese.empty()) PaintText(node, pen);
     }
     for (const auto& child : node.Children()) PaintNode(*child, pen);
@@ -120,16 +120,15 @@ void Painter::PaintBox(const Look& look, const Pen& pen) {
     }
 }
 
-void Painter::PaintPicture(const Look& look, const Pen& pen) {
-    const Rect room = look.Area();
-    const Vec2 natural = look.sprite->Size();
+void Painter::PaintPicture(const Sprite& sprite, const Rect& room, float radius, const Pen& pen) {
+    const Vec2 natural = sprite->Size();
     const Vec2 size = natural * std::min(room.Size().x / natural.x, room.Size().y / natural.y);
     const Rect area = Rect::Around(room.Centre(), size);
     if (area.IsEmpty() || IsOutside(area, 0, pen.transform, pen.clip)) return;
 
-    Quad quad = Quad::Over(area, look.radius, pen.transform);
+    Quad quad = Quad::Over(area, radius, pen.transform);
     quad.fill = Vertex::Texture;
-    quad.texels = atlas.PictureAt(*look.sprite, size.x * ZoomOf(pen.transform)).texels;
+    quad.texels = atlas.PictureAt(*sprite, size.x * ZoomOf(pen.transform)).texels;
     quad.color = pen.tint;
     if (!quad.texels.IsEmpty()) Add(quad, pen.clip);
 }
@@ -137,14 +136,17 @@ void Painter::PaintPicture(const Look& look, const Pen& pen) {
 void Painter::PaintText(const Node& node, const Pen& pen) {
     const TextLayout& layout = node.GetTextLayout();
     if (IsOutside(layout.bounds, layout.fontSize, pen.transform, pen.clip)) return;
-    if (const Color halo = node.GetLook().textStyle.halo; halo.a > 0) {
+    const TextStyle& style = node.GetLook().textStyle;
+    if (style.icon)
+        PaintPicture(style.icon, layout.iconArea, 0, {pen.transform, pen.clip, pen.tint * style.ink});
+    if (style.halo.a > 0) {
         constexpr float haloWidth = 0.06f;  // in font sizes
         constexpr Vec2 ways[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
         const float reach = std::max(1.0f, std::round(haloWidth * layout.fontSize * ZoomOf(pen.transform)));
         for (const Vec2 way : ways) {
             Pen shifted = pen;
             shifted.transform.origin = pen.transform.origin + way * reach;
-            PaintGlyphs(layout, shifted, halo);
+            PaintGlyphs(layout, shifted, style.halo);
         }
     }
     PaintGlyphs(layout, pen, std::nullopt);

@@ -23,7 +23,7 @@ private:
 
     void PaintNode(const Node& node, Pen pen);
     void PaintBox(const Look& look, const Pen& pen);
-    void PaintPicture(const Look& look, const Pen& pen);
+    void PaintPicture(const Sprite& sprite, const Rect& room, float radius, const Pen& pen);
     void PaintText(const Node& node, const Pen& pen);
     void PaintGlyphs(const TextLayout& layout, const Pen& pen, std::optional<Color> color);
     void Add(const Quad& quad, const Rect& clip);

@@ -58,9 +58,10 @@ void ReadShadow(Draft& draft, const Json& value) {
     draft.GetBox().shadowDrop = value.at(2).get<float>();
 }
 
-void ReadPicture(Draft& draft, const Json& value) {
-    draft.look.sprite = Picture::Load(value.get<std::string>());
-    if (!draft.look.sprite) throw std::runtime_error("画像がありません");
+Sprite ReadPicture(const Json& value) {
+    Sprite sprite = Picture::Load(value.get<std::string>());
+    if (!sprite) throw std::runtime_error("画像がありません");
+    return sprite;
 }
 
 void ReadText(Draft& draft, const Json& value) {
@@ -119,12 +120,13 @@ const std::map<std::string, Reader> readers = {
     {"radial", [](Draft& d, const Json& v) { ReadFill(d, v, /*isRadial=*/true); }},
     {"border", ReadBorder},
     {"shadow", ReadShadow},
-    {"picture", ReadPicture},
+    {"picture", [](Draft& d, const Json& v) { d.look.sprite = ReadPicture(v); }},
     {"text", ReadText},
     {"fontSize", ReadFontSize},
     {"lineHeight", [](Draft& d, const Json& v) { d.look.textStyle.lineHeight = v.get<float>(); }},
     {"ink", [](Draft& d, const Json& v) { d.look.textStyle.ink = d.ReadColor(v); }},
     {"halo", [](Draft& d, const Json& v) { d.look.textStyle.halo = d.ReadColor(v); }},
+    {"icon", [](Draft& d, const Json& v) { d.look.textStyle.icon = ReadPicture(v); }},
     {"align", [](Draft& d, const Json& v) { d.look.textStyle.align = ReadSide(v); }},
     {"fit",
      [](Draft& d, const Json& v) {

@@ -16,6 +16,13 @@ struct Letter {
 
 using Line = std::span<const Letter>;
 
+// In font sizes.
+constexpr float iconSide = 1.25f, iconGap = 0.4f;
+
+float IndentOf(const TextStyle& style) {
+    return style.icon ? iconSide + iconGap : 0;
+}
+
 // Takes a colour tag off the front of `text`, if there is one, and applies it to the stack of colours.
 bool TakeTag(std::string_view& text, std::vector<Color>& colors) {
     constexpr std::string_view opening = "<color=", closing = "</color>";
@@ -55,11 +62,16 @@ float WidthOf(Line line) {
     return width;
 }
 
-// Western text breaks after a blank; Japanese breaks anywhere but around its punctuation and small kana.
+// Western text breaks after a blank; Japanese breaks anywhere but around its punctuation and small kana
+// and within a word of katakana.
 bool MayBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view neverFirst = U" 、。，．！？）」』ー・ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+    constexpr std::u32string_view neverFirst = U" 、。，．！？）」』ー・ぁぃぅぇぉっゃゅょ";
     constexpr std::u32string_view neverLast = U"（「『";
     constexpr char32_t firstJapanese = 0x3000;
+    const auto isKatakana = [](char32_t letter) {
+        return (letter >= U'ァ' && letter <= U'ヶ') || letter == U'ー';
+    };
+    if (isKatakana(before) && isKatakana(after)) return false;
     if (neverFirst.find(after) != neverFirst.npos || neverLast.find(before) != neverLast.npos) return false;
     return before == U' ' || before >= firstJapanese || after >= firstJapanese;
 }
@@ -92,7 +104,7 @@ std::vector<Line> BreakLines(Line letters, float maxWidth) {
 // In font sizes.
 Vec2 ExtentOf(const std::vector<Line>& lines, const TextStyle& style) {
     Vec2 extent{0, 1 + style.lineHeight * (static_cast<float>(lines.size()) - 1)};
-    for (const Line line : lines) extent.x = std::max(extent.x, WidthOf(line));
+    for (const Line line : lines) extent.x = std::max(extent.x, IndentOf(style) + WidthOf(line));
     return extent;
 }
 
@@ -106,7 +118,8 @@ Fitted Fit(Line letters, const TextStyle& style) {
     constexpr float shrinkStep = 0.95f, smallestWrapped = 10, unbounded = 1e9f;
     const Vec2 room{style.fit.x > 0 ? style.fit.x : unbounded, style.fit.y > 0 ? style.fit.y : unbounded};
     for (float size = style.fontSize;; size *= shrinkStep) {
-        std::vector<Line> lines = BreakLines(letters, style.wraps ? room.x / size : unbounded);
+        std::vector<Line> lines =
+            BreakLines(letters, style.wraps ? room.x / size - IndentOf(style) : unbounded);
         const Vec2 extent = ExtentOf(lines, style);
         // Smaller type breaks its lines elsewhere, so a wrapped text is set again.
         if (style.wraps && extent.y * size > room.y && size > smallestWrapped) continue;
@@ -124,9 +137,14 @@ TextLayout TextLayout::Of(const std::string& text, const TextStyle& style) {
 
     TextLayout layout{.fontSize = size,
                       .bounds = Rect::Around(extent * style.align * (-size / 2), extent * size)};
+    const Vec2 iconSize = Vec2{iconSide, iconSide} * size;
+    layout.iconArea =
+        Rect::Around({layout.bounds.min.x + iconSize.x / 2, layout.bounds.Centre().y}, iconSize);
+
+    const float indent = IndentOf(style);
     float baseline = layout.bounds.max.y - (0.5f + Font::middle) * size;
     for (const Line line : lines) {
-        float x = -WidthOf(line) * size * (style.align.x + 1) / 2;
+        float x = (indent - (indent + WidthOf(line)) * (style.align.x + 1) / 2) * size;
         for (const Letter& letter : line) {
             if (letter.character > U' ')
                 layout.glyphs.push_back({letter.glyph.index, {x, baseline}, letter.color});

@@ -18,5 +18,6 @@ struct TextLayout {
     std::vector<Glyph> glyphs;
     float fontSize = 0;  // after shrinking to fit
     Rect bounds;
+    Rect iconArea;
     bool isEnglish = false;
 };

@@ -155,6 +155,7 @@ void PokerPlayer::AddStackByWin(int chips) {
 void PokerPlayer::ViewChipCount() {
     Find("Chip").SetText(chipCount > 0 ? GameMaster::GetChipCountString(chipCount)
                                        : "<color=#ff0000>All In</color>");
+    Find("AllInGround").Show(chipCount <= 0);
     Find("BetAmount").Show(bettingAmount != 0);
     Find("BetAmount/Text").SetText(GameMaster::GetChipCountString(bettingAmount));
 }

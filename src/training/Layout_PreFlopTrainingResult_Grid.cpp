@@ -73,6 +73,7 @@ void Layout_PreFlopTrainingResult::PaintCells(const HandAnswers& answers, const 
             isIncorrect |= !verdicts[i];
         }
         cell->Find("Result").SetText(marks);
+        cell->Find("ResultGround").Show(!marks.empty());
         MasuImage(*cell, isIncorrect, range.levels.at(hand), range.percentages.at(hand));
     }
 }

@@ -44,6 +44,16 @@ TEST_F(TextLayoutTest, LinesBreakAtBlanksAndNeverBeforeJapanesePunctuation) {
     EXPECT_THAT(WrappedAsWideAs("mmm", "mmmmmmm"), ElementsAre(3, 3, 1));
     EXPECT_THAT(WrappedAsWideAs("手札選択", "手札選択画面"), ElementsAre(4, 2));
     EXPECT_THAT(WrappedAsWideAs("手札選択", "手札選択。次"), ElementsAre(3, 3));
+    EXPECT_THAT(WrappedAsWideAs("初級レベ", "初級レベル"), ElementsAre(2, 3));
+}
+
+TEST_F(TextLayoutTest, AnIconIsCentredAndFittedWithItsText) {
+    const float room = WidthOf("Save");
+    const TextLayout layout =
+        TextLayout::Of("Save", {.icon = Picture::Load("Art/IconSave"), .fit = {room, 0}});
+    EXPECT_NEAR(layout.iconArea.min.x, -room / 2, 0.01);
+    EXPECT_GT(layout.glyphs.front().pen.x, layout.iconArea.max.x);
+    EXPECT_NEAR(layout.glyphs.front().pen.x + room * layout.fontSize / TextStyle{}.fontSize, room / 2, 0.01);
 }
 
 TEST_F(TextLayoutTest, TextShrinksIntoItsRoomButNeverGrows) {

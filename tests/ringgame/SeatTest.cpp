@@ -43,6 +43,9 @@ TEST_F(SeatTest, BetsHaveDefaultSizesAndStopAtTheStack) {
     EXPECT_EQ(Seat(3).bettingAmount, 35);
     EXPECT_TRUE(Seat(3).isAllIn);
     EXPECT_EQ(Seat(3).Find("Chip").Text(), "<color=#ff0000>All In</color>");
+    EXPECT_TRUE(Seat(3).Find("AllInGround").IsShown());
+    Seat(3).AddStackByWin(70);
+    EXPECT_FALSE(Seat(3).Find("AllInGround").IsShown()) << "the white digits would vanish on it";
 }
 
 TEST_F(SeatTest, ACallIconFadesAndARaiseIconStays) {

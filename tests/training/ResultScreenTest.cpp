@@ -48,6 +48,8 @@ TEST_F(ResultScreen, ACellShowsItsTwoNewestAnswersAndTheTotalsCountThemAll) {
                          IsVisible("Table/Parent/" + hand + "/Shadow"));
     };
     EXPECT_THAT(cell("AA"), Pair(right + wrong, true));
+    EXPECT_TRUE(IsVisible("Table/Parent/AA/ResultGround"));
+    EXPECT_FALSE(IsVisible("Table/Parent/32o/ResultGround"));
     EXPECT_THAT(cell("72o"), Pair(right + right, false));
     EXPECT_THAT(cell("K9o"), Pair("", false));
     EXPECT_EQ(At("Table/Parent/K9o/Masu").GetColor(), (Color{0.95f, 0.5f, 0.2f}));
