@@ -138,10 +138,6 @@ bool IsDown() {
     return state.isDown;
 }
 
-Vec2 DisplayPosition() {
-    return state.position;
-}
-
 Vec2 WorldPosition() {
     return state.camera->DisplayToWorld(state.position);
 }

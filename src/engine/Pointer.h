@@ -26,7 +26,6 @@ void Dispatch();
 void CancelClick();
 
 bool IsDown();
-Vec2 DisplayPosition();
 // In layout units.
 Vec2 WorldPosition();
 

@@ -3,7 +3,7 @@
 #include "framework/Kelvo_Sound.h"
 #include "platform/Preferences.h"
 #include "platform/Resources.h"
-#include "platform/headless/HeadlessServices.h"
+#include "platform/headless/Headless.h"
 #include "support/AppTest.h"
 #include "support/Media.h"
 

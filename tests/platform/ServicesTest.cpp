@@ -2,7 +2,7 @@
 
 #include "platform/Audio.h"
 #include "platform/PictureDecoder.h"
-#include "platform/headless/HeadlessServices.h"
+#include "platform/headless/Headless.h"
 #include "platform/native/Mixer.h"
 #include "support/Media.h"
 #include "support/TestServer.h"

@@ -3,7 +3,7 @@
 #include <httplib.h>
 
 #include "platform/ServerAddresses.h"
-#include "platform/headless/HeadlessServices.h"
+#include "platform/headless/Headless.h"
 
 TestServer::TestServer(const ServerOptions& options) : LocalServer(options) {
     ServerAddresses::current = ServerAddresses::At(Origin());

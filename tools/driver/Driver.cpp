@@ -2,7 +2,7 @@
 
 #include "framework/Kelvo_LayoutController.h"
 #include "framework/Kelvo_SystemLayout.h"
-#include "platform/headless/HeadlessServices.h"
+#include "platform/headless/Headless.h"
 #include "ui/Screens.h"
 
 using Kind = PointerEvent::Kind;

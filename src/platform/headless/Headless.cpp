@@ -1,5 +1,7 @@
 #include "platform/headless/Headless.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "base/Clock.h"
@@ -7,6 +9,8 @@
 #include "platform/Device.h"
 #include "platform/Resources.h"
 #include "platform/Storage.h"
+#include "platform/native/Mixer.h"
+#include "platform/native/WorkerPool.h"
 
 std::vector<std::string> Headless::openedUrls;
 
@@ -16,6 +20,23 @@ void Headless::SetUp(const std::string& dataFolder, std::uint64_t seed) {
     Resources::SetFolder(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets");
     Random::Seed(seed);
     Clock::Set({2026, 4, 1, 20, 30, 0});
+}
+
+void Headless::AwaitWork() {
+    WorkerPool::Shared().WaitUntilIdle();
+}
+
+float Headless::PlaySound(double seconds) {
+    if (Mixer::IsIdle()) return 0;
+    std::vector<float> samples(std::lround(seconds * Mixer::sampleRate) * Mixer::channels);
+    Mixer::Render(samples);
+    float peak = 0;
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
+bool Mixer::OpenOutput() {
+    return true;
 }
 
 void Device::LaunchBrowser(const std::string& url) {

@@ -10,6 +10,13 @@ namespace Headless {
 // Opens the data folder and the resources beside the program, seeds chance and stops the calendar.
 void SetUp(const std::string& dataFolder, std::uint64_t seed);
 
+// Blocks until every transfer and every decoding of a picture has ended, so that the next frame finds their
+// results. These take real time, which the simulated clock does not give them.
+void AwaitWork();
+
+// Lets `seconds` of sound go by, and gives the height of the loudest sample in them.
+float PlaySound(double seconds);
+
 // Every address that the game opened, oldest first.
 extern std::vector<std::string> openedUrls;
 

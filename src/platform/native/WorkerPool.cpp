@@ -34,11 +34,6 @@ void WorkerPool::Queue(std::function<void()> job) {
     changed.notify_all();
 }
 
-bool WorkerPool::IsBusy() {
-    const std::lock_guard lock(mutex);
-    return unfinished > 0;
-}
-
 void WorkerPool::WaitUntilIdle() {
     std::unique_lock lock(mutex);
     changed.wait(lock, [this] { return unfinished == 0; });

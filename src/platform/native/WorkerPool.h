@@ -16,8 +16,7 @@ public:
 
     void Queue(std::function<void()> job);
 
-    // True while a job is queued or running.
-    bool IsBusy();
+    // Until no job is queued or running.
     void WaitUntilIdle();
 
     // A long job gives up when this turns true, so that the program can end.
