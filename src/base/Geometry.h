@@ -58,6 +58,7 @@ struct Transform {
 
     Vec2 Direction(Vec2 v) const { return xAxis * v.x + yAxis * v.y; }
     Vec2 Point(Vec2 p) const { return origin + Direction(p); }
+    float Determinant() const { return xAxis.x * yAxis.y - yAxis.x * xAxis.y; }
     bool IsUpright() const { return xAxis.y == 0 && yAxis.x == 0; }
 
     // The smallest upright rectangle around the image of `rect`.
@@ -69,7 +70,7 @@ struct Transform {
 
     // The point that is taken to `p`; the origin when the map is flat.
     Vec2 InversePoint(Vec2 p) const {
-        const float determinant = xAxis.x * yAxis.y - yAxis.x * xAxis.y;
+        const float determinant = Determinant();
         if (determinant == 0) return {};
         const Vec2 v = p - origin;
         return {(v.x * yAxis.y - v.y * yAxis.x) / determinant, (v.y * xAxis.x - v.x * xAxis.y) / determinant};

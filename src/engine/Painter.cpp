@@ -2,6 +2,14 @@
 
 #include "engine/TextLayout.h"
 
+namespace {
+
+Vec2 Rounded(Vec2 v) {
+    return {std::floor(v.x + 0.5f), std::floor(v.y + 0.5f)};
+}
+
+}  // namespace
+
 // A box in display pixels.
 struct Painter::Quad {
     Vec2 centre;
@@ -31,8 +39,6 @@ struct Painter::Quad {
         quad.radius = std::min({radius * std::min(zoom.x, zoom.y), quad.halfSize.x, quad.halfSize.y});
         return quad;
     }
-
-    static Vec2 Rounded(Vec2 v) { return {std::floor(v.x + 0.5f), std::floor(v.y + 0.5f)}; }
 };
 
 namespace {
@@ -50,11 +56,27 @@ float ZoomOf(const Transform& transform) {
 }
 
 bool IsFlat(const Transform& transform) {
-    return std::abs(transform.xAxis.x * transform.yAxis.y - transform.yAxis.x * transform.xAxis.y) < 1e-6f;
+    return std::abs(transform.Determinant()) < 1e-6f;
 }
 
 bool IsOutside(const Rect& area, float margin, const Transform& transform, const Rect& clip) {
     return transform.Bounds(area.Grown(margin)).Overlap(clip).IsEmpty();
+}
+
+struct GlyphPlace {
+    Vec2 at;
+    int shiftInSteps = 0;
+};
+
+// An upright glyph is drawn on whole pixels, and the rest of its way to the right is rasterised into it.
+GlyphPlace PlaceGlyph(Vec2 pen, float pixelSize, const Transform& transform) {
+    constexpr float largestShifted = 40;  // in pixels; in larger type a whole pixel is fine enough
+    const Vec2 exact = transform.Point(pen);
+    if (!transform.IsUpright()) return {exact};
+    const float steps = pixelSize > largestShifted ? 1 : Atlas::shiftSteps;
+    const Vec2 snapped = Rounded(exact * Vec2{steps, 1}) * Vec2{1 / steps, 1};
+    const Vec2 at{std::floor(snapped.x), snapped.y};
+    return {at, static_cast<int>((snapped.x - at.x) * Atlas::shiftSteps)};
 }
 
 }  // namespace
@@ -153,24 +175,16 @@ void Painter::PaintText(const Node& node, const Pen& pen) {
 }
 
 void Painter::PaintGlyphs(const TextLayout& layout, const Pen& pen, std::optional<Color> color) {
-    constexpr float largestShifted = 40;    // in pixels; in larger type a whole pixel is fine enough
     constexpr float largestPainted = 2048;  // a glyph is rasterised whole, however little of it shows
     const float zoom = ZoomOf(pen.transform);
     const float pixelSize = layout.fontSize * zoom;
     if (!(pixelSize > 0 && pixelSize <= largestPainted)) return;
     const int sizeInSteps = static_cast<int>(std::lround(pixelSize * Atlas::sizeSteps));
-    const float positionSteps = pixelSize > largestShifted ? 1 : Atlas::shiftSteps;
     const Vec2 right = pen.transform.xAxis * (1 / zoom), up = pen.transform.yAxis * (1 / zoom);
     if (sizeInSteps == 0) return;
 
     for (const TextLayout::Glyph& glyph : layout.glyphs) {
-        Vec2 at = pen.transform.Point(glyph.pen);
-        int shift = 0;
-        if (pen.transform.IsUpright()) {
-            const Vec2 snapped = Quad::Rounded(at * Vec2{positionSteps, 1}) * Vec2{1 / positionSteps, 1};
-            at = {std::floor(snapped.x), snapped.y};
-            shift = static_cast<int>((snapped.x - at.x) * Atlas::shiftSteps);
-        }
+        const auto [at, shift] = PlaceGlyph(glyph.pen, pixelSize, pen.transform);
         const Atlas::Entry entry = atlas.GlyphAt(glyph.index, sizeInSteps, shift);
         if (entry.texels.IsEmpty()) continue;
         const Vec2 half = entry.texels.Size() * 0.5f;

@@ -58,6 +58,10 @@ int Setting::PositionOfSeat(int seat) {
     return (buttonPosition - seat + playerCount) % playerCount + 1;
 }
 
+const std::string& Setting::NameOfPosition(int position) {
+    return positionName.at(playerCount).at(position);
+}
+
 bool Setting::isEnableBrowserEditionPromotion() {
     return Device::kind == PlatformKind::Browser;
 }

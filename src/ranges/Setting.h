@@ -41,6 +41,7 @@ public:
 
     // At the running hand's table.
     static int PositionOfSeat(int seat);
+    static const std::string& NameOfPosition(int position);
 
     static bool isEnableBrowserEditionPromotion();
     static std::string appURL_Android();

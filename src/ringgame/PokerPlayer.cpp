@@ -23,8 +23,7 @@ constexpr float iconFadeSeconds = 0.3f;
 constexpr int defaultRaiseFactor = 3;
 
 std::string PositionLabel(int seat) {
-    const std::string& name =
-        Setting::positionName.at(Setting::playerCount).at(Setting::PositionOfSeat(seat));
+    const std::string& name = Setting::NameOfPosition(Setting::PositionOfSeat(seat));
     return fmt::format("<color={}>{}</color>", seat == heroSeat ? "#e7ff42" : "#878787",
                        ReplaceAll(name, "UTG+", "UTG\n+"));
 }

@@ -3,18 +3,13 @@
 #include <fmt/core.h>
 
 #include "base/Clock.h"
-#include "base/Random.h"
+#include "base/NewId.h"
 #include "cards/Pot.h"
 #include "ranges/Setting.h"
 #include "ringgame/GameMaster.h"
 #include "store/UserData.h"
 
 namespace {
-
-// The local time in seconds, and five random digits.
-std::string NewId(const DateTime& now) {
-    return fmt::format("{}{}", now.ToSeconds(), Random::Range(10000, 100000));
-}
 
 std::string Stamp(const DateTime& time) {
     return fmt::format("{:04}/{:02}/{:02} {:02}:{:02}:{:02}", time.year, time.month, time.day, time.hour,

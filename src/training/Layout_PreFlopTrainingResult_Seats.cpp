@@ -27,7 +27,7 @@ bool CanOpenBefore(int opener, int position) {
 }  // namespace
 
 Node& Layout_PreFlopTrainingResult::Selector(const char* row, int position) const {
-    return Find(row).Find(Setting::positionName.at(Setting::playerCount).at(position));
+    return Find(row).Find(Setting::NameOfPosition(position));
 }
 
 void Layout_PreFlopTrainingResult::SetUpSelectors(int positionNeverAsked) {

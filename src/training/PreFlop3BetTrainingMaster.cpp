@@ -57,6 +57,7 @@ void PreFlop3BetTrainingMaster::CheckTrophy() const {
 }
 
 std::string PreFlop3BetTrainingMaster::Describe(ActionType answer) const {
-    return fmt::format("{} {} → HERO {} {} {}", NameOf(spot.openPlayerPosition), WordFor(ActionType::Bet),
-                       NameOf(spot.position), Hero().GetHandName(), WordFor(answer));
+    return fmt::format("{} {} → HERO {} {} {}", Setting::NameOfPosition(spot.openPlayerPosition),
+                       WordFor(ActionType::Bet), Setting::NameOfPosition(spot.position), Hero().GetHandName(),
+                       WordFor(answer));
 }

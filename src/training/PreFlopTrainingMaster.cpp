@@ -45,5 +45,6 @@ void PreFlopTrainingMaster::CheckTrophy() const {
 }
 
 std::string PreFlopTrainingMaster::Describe(ActionType answer) const {
-    return fmt::format("{} {} / HERO {}", NameOf(spot.position), WordFor(answer), Hero().GetHandName());
+    return fmt::format("{} {} / HERO {}", Setting::NameOfPosition(spot.position), WordFor(answer),
+                       Hero().GetHandName());
 }

@@ -1,11 +1,9 @@
 #include "training/SessionLog.h"
 
-#include <fmt/core.h>
-
 #include <optional>
 
 #include "base/Clock.h"
-#include "base/Random.h"
+#include "base/NewId.h"
 #include "ringgame/PokerPlayer.h"
 #include "store/UserData.h"
 
@@ -66,7 +64,7 @@ void SessionLog::Initialize() {
 
 void SessionLog::StartNewSession(DrillLog& log) {
     do {
-        sessionId = fmt::format("{}{}", Clock::Now().ToSeconds(), Random::Range(10'000, 100'000));
+        sessionId = NewId(Clock::Now());
     } while (!log.AddSession(sessionId));
 }
 

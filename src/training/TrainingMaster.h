@@ -50,7 +50,6 @@ protected:
 
     PokerPlayer& Hero() const { return *players.at(heroSeat); }
     static std::map<int, HandAnswers> EmptyAnswersByPosition();
-    static const std::string& NameOf(int position);
     static const std::string& WordFor(ActionType action);
 
     Spot spot;  // of the hand on the table

@@ -28,10 +28,6 @@ constexpr Color answeredTint = Color::Grey(0.7f);
 
 }  // namespace
 
-const std::string& TrainingMaster::NameOf(int position) {
-    return Setting::positionName.at(Setting::playerCount).at(position);
-}
-
 const std::string& TrainingMaster::WordFor(ActionType action) {
     for (const AnswerButton& button : answerButtons) {
         if (button.action == action) return button.word.Current();

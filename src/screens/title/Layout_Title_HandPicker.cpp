@@ -23,7 +23,7 @@ constexpr const char* spades = "s";
 constexpr const char* hearts = "h";
 
 const std::string& ChosenSeatName() {
-    return Setting::positionName.at(Setting::playerCount).at(Setting::fixButtonPosition);
+    return Setting::NameOfPosition(Setting::fixButtonPosition);
 }
 
 // The hands that the chosen seat plays; none when the seat is not fixed or has no opening range.
