@@ -11,6 +11,7 @@
 #include "base/Json.h"
 #include "base/Random.h"
 #include "base/Strings.h"
+#include "platform/native/ProgramFolder.h"
 #include "store/UserData.h"
 #include "support/DataTest.h"
 
@@ -51,8 +52,7 @@ protected:
 
 private:
     static pid_t StartAutoplay(std::vector<std::string> words) {
-        words.insert(words.begin(),
-                     std::filesystem::read_symlink("/proc/self/exe").replace_filename("autoplay"));
+        words.insert(words.begin(), ProgramFolder() / "autoplay");
         std::vector<char*> arguments;
         for (std::string& word : words) arguments.push_back(word.data());
         arguments.push_back(nullptr);

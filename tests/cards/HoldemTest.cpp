@@ -1,8 +1,8 @@
 #include <unordered_set>
 
-#include "base/Strings.h"
 #include "cards/Deck.h"
 #include "cards/Holdem.h"
+#include "support/CardNames.h"
 #include "support/DataTest.h"
 
 namespace {
@@ -11,14 +11,6 @@ using namespace testing;
 using HoldemTest = DataTest;
 
 // From "As Td".
-std::vector<Card> Cards(std::string_view names) {
-    std::vector<Card> cards;
-    for (const std::string_view name : Split(names, ' ')) {
-        if (!name.empty()) cards.push_back({Card::NumberOf(name[0]), std::string(name.substr(1))});
-    }
-    return cards;
-}
-
 // Calls `visit` once for every way to fill `hand` from `first` on with cards of `pool`.
 template <class Visit>
 void ForEachHand(Holdem::Cards pool, std::span<Card> hand, const Visit& visit, std::size_t first = 0) {

@@ -1,6 +1,7 @@
 #include "base/Strings.h"
 #include "engine/Template.h"
 #include "store/UserData.h"
+#include "support/ChildNames.h"
 #include "support/StageTest.h"
 
 using testing::AllOf;
@@ -12,12 +13,6 @@ namespace {
 
 ObjectTemplate Parse(const std::string& text) {
     return Template::Parse("Layout/Test/Sample", text);
-}
-
-std::vector<std::string> ChildNames(const Node& node) {
-    std::vector<std::string> names;
-    for (const auto& child : node.Children()) names.push_back(child->Name());
-    return names;
 }
 
 using TemplateTest = StageTest;

@@ -3,6 +3,7 @@
 #include "framework/Kelvo_LayoutBase.h"
 #include "framework/Kelvo_LayoutController.h"
 #include "framework/Kelvo_PopupBase.h"
+#include "support/ChildNames.h"
 #include "support/StageTest.h"
 
 using testing::ElementsAre;
@@ -46,11 +47,7 @@ protected:
     }
 
     // From far to near.
-    static Events Shown() {
-        Events names;
-        for (const auto& child : Controller::TF->Children()) names.push_back(child->Name());
-        return names;
-    }
+    static Events Shown() { return ChildNames(*Controller::TF); }
 
     static constexpr const char* screen = R"({"components": ["Screen"]})";
     const Node& overlay = Scene::Root().Find("Kelvo_SystemLayout/BlackOut");

@@ -5,6 +5,7 @@
 #include "platform/Resources.h"
 #include "platform/headless/Headless.h"
 #include "support/AppTest.h"
+#include "support/ChildNames.h"
 #include "support/Media.h"
 
 using namespace testing;
@@ -25,12 +26,7 @@ protected:
     }
 
     static float Volume() { return Headless::PlaySound(0.001) / 0.5f; }
-    static std::vector<std::string> Players() {
-        std::vector<std::string> names;
-        for (const auto& player : Scene::Root().Find("Kelvo_Sound").Children())
-            names.push_back(player->Name());
-        return names;
-    }
+    static std::vector<std::string> Players() { return ChildNames(Scene::Root().Find("Kelvo_Sound")); }
 };
 
 TEST_F(Sound, MusicLoopsUntilOtherMusicOrAStopFadesItOut) {

@@ -3,6 +3,7 @@
 #include "ranges/Setting3Bet.h"
 #include "store/UserData.h"
 #include "support/DataTest.h"
+#include "support/SaveRange.h"
 
 namespace {
 
@@ -29,11 +30,6 @@ HandAnswers WrongOn(const HandPool& hands) {
     answers.at("72o") = {true, true};
     for (const std::string& hand : hands) answers.at(hand) = {true, false, true};
     return answers;
-}
-
-void SaveRaising(const RangeSlot& slot, const std::string& hand) {
-    const auto [key, data] = OriginalRange::MakingDataToSaveData(slot, {{hand, BaseAction::raise}}, {});
-    UserData::SetOriginalRange(key, data);
 }
 
 TEST_F(RangeBooksTest, OpeningSpotsMatchTheirCheckCounts) {
@@ -145,9 +141,9 @@ TEST_F(RangeBooksTest, ReviewAsksTheWrongHandsOfTheDrillsOwnPositions) {
 
 TEST_F(RangeBooksTest, SmallTablesReadTheCustomSlotOfTheSameSeatName) {
     constexpr int btn = 1, bb = 5, sb = 6;
-    SaveRaising({1, "Open", sb}, "AA");
-    SaveRaising({2, "3Bet", bb, sb}, "22");
-    SaveRaising({2, "3Bet", bb, btn}, "KK");
+    SaveRange({1, "Open", sb}, {"AA"});
+    SaveRange({2, "3Bet", bb, sb}, {"22"});
+    SaveRange({2, "3Bet", bb, btn}, {"KK"});
 
     EXPECT_THAT(Setting::GetQuestionRange(3, 3, "Original1"), ElementsAre("AA", "AKo", "AKs"));
     EXPECT_EQ(Setting::GetRangeDictionary(6, sb, "Original1").at("AA"), RangeLevel::Raise);

@@ -3,10 +3,10 @@
 
 #include "driver/RingSteps.h"
 #include "ranges/Setting.h"
-#include "ringgame/CardNames.h"
 #include "ringgame/GameMaster.h"
 #include "store/UserData.h"
 #include "support/AppTest.h"
+#include "support/CardNames.h"
 #include "ui/Screens.h"
 
 using RingSteps::Panel;

@@ -4,9 +4,9 @@
 #include "framework/Kelvo_Asset.h"
 #include "framework/Kelvo_LayoutController.h"
 #include "ranges/Setting.h"
-#include "ringgame/CardNames.h"
 #include "ringgame/GameMaster.h"
 #include "support/AppTest.h"
+#include "support/CardNames.h"
 #include "ui/Screens.h"
 
 class TableTest : public AppTest {

@@ -11,17 +11,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-fs::path MakeTemporaryFolder() {
-    std::string pattern = fs::temp_directory_path() / "dexhall-test-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
-    return pattern;
-}
-
-}  // namespace
-
-DataTest::DataTest() : dataFolder(MakeTemporaryFolder()) {
+DataTest::DataTest() {
     Log::SetSink([this](Log::Level level, std::string_view message) {
         auto& list = level == Log::Level::Error ? errors : level == Log::Level::Warning ? warnings : infos;
         list.emplace_back(message);
@@ -32,7 +22,6 @@ DataTest::DataTest() : dataFolder(MakeTemporaryFolder()) {
 DataTest::~DataTest() {
     Log::SetSink({});
     EXPECT_THAT(errors, testing::IsEmpty()) << "errors were logged";
-    fs::remove_all(dataFolder);
 }
 
 std::vector<std::string> DataTest::TakeErrors() {

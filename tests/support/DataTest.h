@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "driver/TemporaryFolder.h"
+
 // A test fails on any logged error that it did not take with TakeErrors.
 class DataTest : public testing::Test {
 protected:
@@ -25,7 +27,8 @@ protected:
     void WriteFile(const std::string& name, const std::string& bytes) const;
     std::vector<std::string> FileNames() const;
 
-    const std::filesystem::path dataFolder;
+    const TemporaryFolder temporaryFolder;
+    const std::filesystem::path& dataFolder = temporaryFolder.path;
 
 private:
     std::vector<std::string> errors, warnings, infos;

@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "framework/Kelvo_LayoutController.h"
 #include "platform/Resources.h"
+#include "platform/native/ProgramFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -24,8 +25,7 @@ Node& StageTest::AddArea(Node& parent, const std::string& name, Vec3 position, V
 void StageTest::WriteResource(const std::string& path, const std::string& text) {
     const fs::path folder = dataFolder / "assets";
     if (!fs::exists(folder)) {
-        fs::copy(fs::read_symlink("/proc/self/exe").parent_path() / "assets", folder,
-                 fs::copy_options::recursive);
+        fs::copy(ProgramFolder() / "assets", folder, fs::copy_options::recursive);
         Resources::SetFolder(folder);
     }
     fs::create_directories((folder / path).parent_path());

@@ -1,14 +1,16 @@
 // Sets up the headless platform on an empty data folder, which goes again with this object.
 #pragma once
 
-#include <filesystem>
+#include "base/Log.h"
+#include "driver/TemporaryFolder.h"
+#include "platform/headless/Headless.h"
 
-class TemporaryDataFolder {
-public:
-    TemporaryDataFolder();
-    TemporaryDataFolder(const TemporaryDataFolder&) = delete;
-    TemporaryDataFolder& operator=(const TemporaryDataFolder&) = delete;
-    ~TemporaryDataFolder();
-
-    const std::filesystem::path path;
+struct TemporaryDataFolder : TemporaryFolder {
+    TemporaryDataFolder() {
+        // Information would break up the table of results.
+        Log::SetSink([](Log::Level level, std::string_view message) {
+            if (level != Log::Level::Info) Log::Print(level, message);
+        });
+        Headless::SetUp(path, /*seed=*/1);
+    }
 };

@@ -39,6 +39,11 @@ void TapPosition(Driver& driver, const char* seatScreen, int seats, int position
 
 }  // namespace
 
+std::string TitleSteps::Tab(int seats) {
+    const std::string name = seats == 2 ? "HU" : fmt::format("{}Max", seats);
+    return "PositionSelect/PlayerCount/" + name + "/Tab_Off/ClickTarget";
+}
+
 void TitleSteps::ReachMenu(Driver& driver) {
     driver.AwaitScreen(Screens::title);
     driver.RunFor(secondsToSettle);
@@ -50,10 +55,7 @@ void TitleSteps::ReachMenu(Driver& driver) {
 void TitleSteps::ChooseSeat(Driver& driver, const std::string& modeButton, int seats, int position) {
     ReachMenu(driver);
     driver.Tap("Top/" + modeButton + "/ClickTarget");
-    if (seats != Setting::playerCount) {
-        const std::string tab = seats == 2 ? "HU" : fmt::format("{}Max", seats);
-        driver.Tap("PositionSelect/PlayerCount/" + tab + "/Tab_Off/ClickTarget");
-    }
+    if (seats != Setting::playerCount) driver.Tap(Tab(seats));
     TapPosition(driver, "PositionSelect", seats, position);
 }
 

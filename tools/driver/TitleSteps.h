@@ -5,6 +5,9 @@
 
 namespace TitleSteps {
 
+// The path of the touch area that chooses a table size.
+std::string Tab(int seats);
+
 // Closes whatever covers the menu. At a first start it chooses English.
 void ReachMenu(Driver& driver);
 

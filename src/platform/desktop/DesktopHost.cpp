@@ -17,6 +17,7 @@
 #include "platform/desktop/FolderLock.h"
 #include "platform/desktop/Options.h"
 #include "platform/desktop/Window.h"
+#include "platform/native/ProgramFolder.h"
 
 namespace fs = std::filesystem;
 using Timer = std::chrono::steady_clock;
@@ -24,7 +25,7 @@ using Timer = std::chrono::steady_clock;
 namespace {
 
 fs::path AssetsBesideProgram() {
-    const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path() / "assets";
+    const fs::path folder = ProgramFolder() / "assets";
     if (!fs::is_directory(folder)) throw std::runtime_error("the folder " + folder.string() + " is missing.");
     return folder;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 #include "base/Clock.h"
 #include "base/Random.h"
@@ -10,6 +9,7 @@
 #include "platform/Resources.h"
 #include "platform/Storage.h"
 #include "platform/native/Mixer.h"
+#include "platform/native/ProgramFolder.h"
 #include "platform/native/WorkerPool.h"
 
 std::vector<std::string> Headless::openedUrls;
@@ -17,7 +17,7 @@ std::vector<std::string> Headless::openedUrls;
 void Headless::SetUp(const std::string& dataFolder, std::uint64_t seed) {
     Device::isDebugBuild = false;
     Storage::Open(dataFolder);
-    Resources::SetFolder(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets");
+    Resources::SetFolder(ProgramFolder() / "assets");
     Random::Seed(seed);
     Clock::Set({2026, 4, 1, 20, 30, 0});
 }

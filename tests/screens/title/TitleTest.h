@@ -1,10 +1,11 @@
 // The taps and the saved data that the title's tests share.
 #pragma once
 
-#include "ranges/OriginalRange.h"
+#include "driver/TitleSteps.h"
 #include "ringgame/PokerPlayer.h"
 #include "store/UserData.h"
 #include "support/AppTest.h"
+#include "support/SaveRange.h"
 #include "training/SessionLog.h"
 
 namespace Menu {
@@ -13,22 +14,10 @@ inline constexpr const char* openingDrill = "Top/ButtonPreFlopTraining/ClickTarg
 inline constexpr const char* threeBetDrill = "Top/ButtonPreFlop3BetTraining/ClickTarget";
 }  // namespace Menu
 
-inline std::string Tab(int playerCount) {
-    const std::string name = playerCount == 2 ? "HU" : std::to_string(playerCount) + "Max";
-    return "PositionSelect/PlayerCount/" + name + "/Tab_Off/ClickTarget";
-}
+using TitleSteps::Tab;
 
 inline std::string Seat(const std::string& name) {
     return "PositionSelect/" + name + "/ClickTarget";
-}
-
-// A custom range that raises these hands and folds the rest.
-inline void SaveRange(const RangeSlot& slot, const std::vector<std::string>& raises = {"AA"},
-                      const RangePercentages& percentages = {}) {
-    ByHand<std::string> actions;
-    for (const std::string& hand : raises) actions[hand] = BaseAction::raise;
-    const auto saved = OriginalRange::MakingDataToSaveData(slot, actions, percentages);
-    UserData::SetOriginalRange(saved.key, saved.data);
 }
 
 // One visit to each drill at a full table, with these verdicts.
