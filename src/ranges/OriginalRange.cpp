@@ -36,9 +36,11 @@ bool ReadEntries(const Json& saved, const char* member, std::optional<Value> (*d
     const auto entries = saved.find(member);
     if (entries == saved.end() || !entries->is_object()) return false;
     for (const auto& entry : entries->items()) {
+        // Only the grid's hands have a place in the range.
+        if (!hands.contains(entry.key())) continue;
         const std::optional<Value> value = decode(entry.value());
         if (!value) return false;
-        hands[entry.key()] = *value;
+        hands.at(entry.key()) = *value;
     }
     return true;
 }

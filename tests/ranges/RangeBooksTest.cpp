@@ -173,6 +173,8 @@ TEST_F(RangeBooksTest, CustomRangeIsReadUpToItsFirstBadEntry) {
         {R"({"baseAction":["R"],"raisePercent":{"AKs":"30","KQs":"x","QJs":"20"}})", {0, 0, 169, 1, 30}},
         {R"({"baseAction":{"AA":"C"},"raisePercent":{"AA":"150","KK":"-5","QQ":7,"JJ":"1"}})",
          {0, 1, 168, 2, 145}},
+        {R"({"baseAction":{"Zz":1,"AA":"R","ak":"C"},"raisePercent":{"Zz":"x","KK":"20","":"5"}})",
+         {1, 0, 168, 1, 20}},
     };
     for (const auto& [text, tally] : cases) {
         UserData::SetOriginalRange("1_Open_4", text);
