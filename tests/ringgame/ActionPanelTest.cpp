@@ -90,7 +90,7 @@ TEST_F(ActionPanel, AReleaseThatTheGuardsDropStillEndsTheRepeat) {
 }
 
 TEST_F(ActionPanel, TheKnobStaysUnderTheFingerOnAnyDisplay) {
-    for (const Vec2 display : {Vec2{844, 390}, Vec2{2560, 1440}}) {
+    for (const Vec2 display : {Vec2{844, 390}, Vec2{1024, 768}, Vec2{2560, 1440}}) {
         Launch(display);
         SitDown(2, 1);
         DragKnob(100);
