@@ -10,7 +10,6 @@ namespace {
 using namespace testing;
 using HoldemTest = DataTest;
 
-// From "As Td".
 // Calls `visit` once for every way to fill `hand` from `first` on with cards of `pool`.
 template <class Visit>
 void ForEachHand(Holdem::Cards pool, std::span<Card> hand, const Visit& visit, std::size_t first = 0) {
