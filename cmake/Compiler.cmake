@@ -12,13 +12,24 @@ if(EMSCRIPTEN)
     add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
     add_link_options(-fexceptions)
 else()
+    add_link_options(-fuse-ld=mold)
+endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports overlapping copies inside std::string that do not exist.
     add_compile_options(-Wno-restrict)
-    add_link_options(-fuse-ld=mold)
 endif()
 
 if(DEXHALL_TESTS)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(DEXHALL_FUZZ)
+    # Everything is instrumented, but only the fuzzers link libFuzzer's own main. Clang 14 cannot emit the
+    # check of calls through function pointers in a coroutine.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                        -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "base/Json.h"
 #include "base/Log.h"
 #include "base/Strings.h"
 #include "framework/Kelvo_CloneMaker.h"
@@ -12,6 +11,7 @@
 #include "platform/Device.h"
 #include "ranges/Setting.h"
 #include "ringgame/GameMaster.h"
+#include "ringgame/ViewerAddress.h"
 #include "store/UserData.h"
 #include "ui/Controls.h"
 #include "ui/Screens.h"
@@ -21,7 +21,6 @@ namespace {
 constexpr float rowPitch = 90;
 constexpr float lowestRowDrop = 500;  // scrolling ends when the last row lies this far below the first place
 constexpr int uploadTimeoutSeconds = 10;
-constexpr std::size_t maxReplyBytes = 4 << 10;
 
 std::vector<std::string> SessionIdsNewestFirst() {
     std::vector<std::string> ids;
@@ -72,15 +71,6 @@ void FillRow(Node& row, const std::string& sessionId) {
     row.Find("EV").SetText(PerHundredHandsText(session.chipPlusMinus, handCount));
 }
 
-std::optional<std::string> ViewerAddress(const std::string& reply) {
-    const std::optional<Json> json = reply.size() <= maxReplyBytes ? ParseJson(reply) : std::nullopt;
-    std::string first, second;
-    if (!json || !ReadMember(*json, "fileId1", first) || !ReadMember(*json, "fileId2", second))
-        return std::nullopt;
-    return Setting::logDownLoadURL() + "?fileId1=" + PercentEncode(first) +
-           "&fileId2=" + PercentEncode(second);
-}
-
 }  // namespace
 
 void Layout_HandHistory::OnActiveLayout() {
@@ -123,7 +113,7 @@ void Layout_HandHistory::SendRequest(const std::string& sessionId) {
 }
 
 void Layout_HandHistory::AfterSendRequest(const std::string& result) {
-    Log::Info(result.substr(0, maxReplyBytes));
+    Log::Info(result.substr(0, maxUploadReplyBytes));
     Find("Loading").Hide();
     if (const auto address = ViewerAddress(result)) Device::OpenUrl(*address);
 }

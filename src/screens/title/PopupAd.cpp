@@ -4,7 +4,6 @@
 
 #include <limits>
 
-#include "base/Json.h"
 #include "base/Log.h"
 #include "base/Strings.h"
 #include "engine/Receive.h"
@@ -22,7 +21,6 @@ constexpr float depth = -2200;  // in front of every other popup
 constexpr Wait requestDelay{1};
 constexpr float replyTimeoutSeconds = 2;
 constexpr int pictureTimeoutMilliseconds = 10'000;
-constexpr std::size_t maxReplyBytes = 16 << 10;
 
 bool IsIos() {
     return Device::kind == PlatformKind::iOS;
@@ -86,39 +84,36 @@ Routine PopupAd::ServerRequest() {
 }
 
 void PopupAd::AfterRequest(const std::string& reply) {
-    if (!ReadReply(reply)) return ClosePopup();
-    CountView(fixId);
+    std::optional<Promotion> read = Promotion::Read(reply);
+    if (!read) return ClosePopup();
+    promotion = std::move(*read);
+    CountView(promotion.fixId);
     StartRoutine(DownLoadImage());
 }
 
-bool PopupAd::ReadReply(const std::string& reply) {
-    const std::optional<Json> json = reply.size() <= maxReplyBytes ? ParseJson(reply) : std::nullopt;
-    return json && ReadMember(*json, "Image", imageName) && ReadMember(*json, "comment", comment) &&
-           ReadMember(*json, "url", targetUrl) && ReadMember(*json, "FixId", fixId);
-}
-
 Routine PopupAd::DownLoadImage() {
-    if (!IsPlainFileName(imageName) || !Device::IsWebAddress(targetUrl)) co_return ClosePopup();
+    if (!IsPlainFileName(promotion.imageName) || !Device::IsWebAddress(promotion.targetUrl))
+        co_return ClosePopup();
 
-    const Http::Request request{.url = serverURL() + PercentEncode(imageName),
+    const Http::Request request{.url = serverURL() + PercentEncode(promotion.imageName),
                                 .timeoutMilliseconds = pictureTimeoutMilliseconds};
     Http::Reply download;
     co_await Receive(Http::Start(request), download);
     Image pixels;
     if (!download.Failed()) co_await Receive(PictureDecoder::Start(std::move(download.body)), pixels);
 
-    const Sprite picture = Picture::FromImage(imageName, std::move(pixels));
+    const Sprite picture = Picture::FromImage(promotion.imageName, std::move(pixels));
     if (!picture) {
         Log::Warning("ZelmoController エラー：" + (download.Failed() ? download.error : "画像を読めません"));
         co_return ClosePopup();
     }
     Find("Contants").Show();
     Find("Contants/Icon").SetSprite(picture);
-    Find("Contants/Text").SetText(comment);
+    Find("Contants/Text").SetText(promotion.comment);
     Find("Loading").Hide();
 }
 
 void PopupAd::ClickImage() {
     ClosePopup();
-    Device::OpenUrl(targetUrl);
+    Device::OpenUrl(promotion.targetUrl);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/Kelvo_PopupBase.h"
+#include "screens/title/Promotion.h"
 
 // The title opens it on every visit. It asks the server once a run, never on the first start, and removes
 // itself without a word whenever there is nothing sound to show.
@@ -23,10 +24,5 @@ private:
     Routine DownLoadImage();
     void ClickImage();
 
-    static bool ReadReply(const std::string& reply);
-
-    static inline std::string imageName;
-    static inline std::string comment;
-    static inline std::string targetUrl;
-    static inline int fixId = 0;
+    static inline Promotion promotion;
 };
