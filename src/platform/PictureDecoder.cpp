@@ -40,9 +40,25 @@ Size JpegSize(std::string_view bytes) {
     return {.width = BigEndian(bytes, at + 7, 2), .height = BigEndian(bytes, at + 5, 2)};
 }
 
+// libpng reads chunk after chunk until it has what it needs, and the desktop's decoder tells it of no end of
+// the file: past the end it would read the same stale bytes as the next chunk for ever. So every chunk up to
+// the closing one has to be whole.
+bool HasWholePngChunks(std::string_view png) {
+    constexpr std::size_t signatureSize = 8, frameSize = 12;  // a chunk's length, type and checksum
+    for (std::size_t at = signatureSize; at < png.size();) {
+        if (png.size() - at < frameSize) return false;
+        const std::size_t length = BigEndian(png, at, 4);
+        if (length > png.size() - at - frameSize) return false;
+        if (png.substr(at + 4, 4) == "IEND") return true;
+        at += frameSize + length;
+    }
+    return false;
+}
+
 Size DeclaredSize(std::string_view bytes) {
     constexpr auto pngStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
     if (bytes.starts_with(pngStart)) {
+        if (!HasWholePngChunks(bytes)) return {};
         return {BigEndian(bytes, pngStart.size(), 4), BigEndian(bytes, pngStart.size() + 4, 4)};
     }
     return bytes.starts_with("\xff\xd8") ? JpegSize(bytes) : Size{};

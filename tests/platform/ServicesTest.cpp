@@ -75,6 +75,17 @@ TEST(PictureDecoder, RefusesWhatIsBrokenOrHuge) {
     }
 }
 
+// The desktop's decoder would read on past the end of such a file for ever.
+TEST(PictureDecoder, RefusesAPngWhoseChunksEndTooSoon) {
+    const std::string png = MakePng(2, 2), signatureAndHeader = png.substr(0, 33);
+    const std::string textChunk = "\0\0\0\3tEXta\0b\xdc\x49\xa2\x3b"s;
+    for (const std::string& bytes : {signatureAndHeader + "\0\1\0\0tEXtab", signatureAndHeader + textChunk,
+                                     png.substr(0, png.size() - 12)}) {
+        EXPECT_THAT(Decode(bytes).rgba, IsEmpty());
+    }
+    EXPECT_EQ(Decode(signatureAndHeader + textChunk + png.substr(33)).width, 2);
+}
+
 TEST(PictureDecoder, TakesNoOtherFormatBehindAJpegHeader) {
     const std::string smallJpegStart = "\xff\xd8\xff\xc0\x01\x01\x08\x01\x01\x01\x01";
     EXPECT_EQ(Decode(smallJpegStart + R"(<svg width="3000" height="1"></svg>)").width, 0);
