@@ -6,10 +6,12 @@
 
 #include "fuzz/FuzzData.h"
 #include "platform/SavedJson.h"
+#include "store/SettingValues.h"
+#include "store/UserData.h"
 
 namespace {
 
-constexpr const char* fileName = "SessionLog_PreFlopTraining_BuiltIn.txt";
+const std::string fileName = UserData::SessionLogFile_PreFlopTraining(RangeSource::builtIn);
 
 bool IsSame(const DrillLog::Answers& a, const DrillLog::Answers& b) {
     const auto same = [](const DrillLog::Answer& x, const DrillLog::Answer& y) {
