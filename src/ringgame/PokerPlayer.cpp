@@ -36,6 +36,16 @@ void ShowInFront(Node& icon) {
     icon.Show();
 }
 
+// Moves each piece of `owner` that `places` names by its place's position and gives it the place's scale.
+void TakePlaces(Node& owner, const Node& places) {
+    for (const auto& place : places.Children()) {
+        Node& piece = owner.Find(place->Name());
+        piece.SetPosition(piece.Position() + place->Position());
+        piece.SetScale(place->Scale());
+        TakePlaces(piece, *place);
+    }
+}
+
 }  // namespace
 
 void PokerPlayer::Initialize(int seat) {
@@ -169,11 +179,7 @@ std::string PokerPlayer::GetHandName() const {
 
 // The player's cards are the largest thing on the table; the template says where that puts the rest.
 void PokerPlayer::TakeHeroPlaces() {
-    for (const auto& place : Find("HeroPlaces").Children()) {
-        Node& piece = Find(place->Name());
-        piece.SetPosition(piece.Position() + place->Position());
-        piece.SetScale(place->Scale());
-    }
+    TakePlaces(GetNode(), Find("HeroPlaces"));
 }
 
 void PokerPlayer::HideCards() {

@@ -1,4 +1,5 @@
 #include "cards/Pot.h"
+#include "framework/Kelvo.h"
 #include "ringgame/TableTest.h"
 #include "store/UserData.h"
 
@@ -98,6 +99,25 @@ TEST_F(SeatTest, HandNamesIgnoreTheOrderOfTheDeal) {
     for (const auto& [cards, name] : {std::pair("Kd Ad", "AKs"), {"7c 7h", "77"}, {"Th 2s", "T2o"}}) {
         Seat(1).hand = Cards(cards);
         EXPECT_EQ(Seat(1).GetHandName(), name);
+    }
+}
+
+// The player's cards are the largest thing at the table, and the tag of an all-in stays for long.
+TEST_F(SeatTest, ThePlayersAllInTagLiesClearOfCardsAndSeatsAtEveryTableSize) {
+    const auto area = [](const Node& node) { return node.WorldTransform().Bounds(node.GetLook().Area()); };
+    const Rect screen = Rect::Around({}, {Kelvo::baseWidth, Kelvo::baseHeight}).Grown(-8);
+    for (const int seats : {2, 3, 6}) {
+        SitDown(seats, heroSeat);
+        const Rect tag = area(Seat(heroSeat).Find("Action/Icon_AllIn"));
+        EXPECT_EQ(screen.Overlap(tag), tag) << seats << " seats";
+        const Node& button = Kelvo_LayoutController::TF->Children().front()->Find("Button/DealerButton");
+        EXPECT_TRUE(tag.Overlap(area(button)).IsEmpty()) << seats << " seats: it covers the button";
+        for (const auto& [seat, player] : players) {
+            for (const char* piece : {"Hand1", "Hand2", "Plate", "BetAmount"}) {
+                EXPECT_TRUE(tag.Overlap(area(player->Find(piece))).IsEmpty())
+                    << seats << " seats: it covers " << piece << " of seat " << seat;
+            }
+        }
     }
 }
 
