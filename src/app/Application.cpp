@@ -59,6 +59,7 @@ int Application::TargetFrameRate() const {
 }
 
 std::optional<SurfacePoint> Application::Locate(const std::string& path) const {
+    if (path.starts_with(systemLayerPath)) return LocateShown(path);
     const Node* const target = Kelvo_LayoutController::TF->TryFind(path);
     if (!target || Kelvo_SystemLayout::IsFading() || Kelvo_ClickEvent::IsGuarded(*target))
         return std::nullopt;
@@ -70,4 +71,12 @@ std::optional<SurfacePoint> Application::Locate(const std::string& path) const {
         return SurfacePoint{pixel.x, pixel.y};
     }
     return std::nullopt;
+}
+
+std::optional<SurfacePoint> Application::LocateShown(const std::string& path) const {
+    const Node* const target = Scene::Root().TryFind(path);
+    if (!target || !target->IsActive()) return std::nullopt;
+    const Vec2 centre = target->WorldTransform().Point(target->GetLook().Area().Centre());
+    const Vec2 pixel = camera->WorldToDisplay().Point(centre);
+    return SurfacePoint{pixel.x, pixel.y};
 }

@@ -26,6 +26,10 @@ public:
     const Camera& GetCamera() const { return *camera; }
 
 private:
+    static constexpr std::string_view systemLayerPath = "Kelvo_SystemLayout/";
+
+    std::optional<SurfacePoint> LocateShown(const std::string& path) const;
+
     Handle<Camera> camera;
     Painter painter;
     std::optional<Renderer> renderer;

@@ -1,6 +1,7 @@
 #include "framework/Kelvo_SystemLayout.h"
 
 #include "engine/Time.h"
+#include "framework/Kelvo_ClickEvent.h"
 #include "platform/Device.h"
 
 namespace {
@@ -11,6 +12,16 @@ constexpr float barY = 860;
 constexpr Vec3 overlayScale{40, 8.2f, 1};
 constexpr Vec3 counterPosition{-616, 346, -1};
 
+// The notice's reasons, named as the problems are.
+constexpr std::pair<SaveProblem, const char*> reasons[] = {
+    {SaveProblem::DiskFull, "DiskFull"},
+    {SaveProblem::FolderReadOnly, "FolderReadOnly"},
+    {SaveProblem::FileUnreadable, "FileUnreadable"},
+    {SaveProblem::BrowserFull, "BrowserFull"},
+    {SaveProblem::BrowserRefuses, "BrowserRefuses"},
+    {SaveProblem::WriteFailed, "WriteFailed"},
+};
+
 }  // namespace
 
 void Kelvo_SystemLayout::Initialize() {
@@ -20,6 +31,10 @@ void Kelvo_SystemLayout::Initialize() {
     blackOutSR = AddBlackRect("BlackOut", overlayScale, 0);
     blackOutSR->SetColor(Color::Black(0));
     blackOutSR->Hide();
+    Kelvo_ClickEvent::SetOnClickEvent(Find("SaveNotice/Close"), [this] { DismissSaveProblem(); });
+    SaveStatus::Listen([](SaveProblem problem) {
+        if (self) self->ShowSaveProblem(problem);
+    });
 
     if (!Device::isDebugBuild) return;
     FPSTM = GetNode().AddChild("FPS");
@@ -27,6 +42,18 @@ void Kelvo_SystemLayout::Initialize() {
     FPSTM->SetColor({1, 0, 0, 1});
     FPSTM->SetPosition(counterPosition);
     StartRoutine(UpdateFPS());
+}
+
+void Kelvo_SystemLayout::ShowSaveProblem(SaveProblem problem) {
+    if (problem != dismissedProblem) dismissedProblem = SaveProblem::None;
+    Node& notice = Find("SaveNotice");
+    notice.Show(problem != SaveProblem::None && problem != dismissedProblem);
+    for (const auto& [reason, name] : reasons) notice.Find("Reason").Find(name).Show(reason == problem);
+}
+
+void Kelvo_SystemLayout::DismissSaveProblem() {
+    dismissedProblem = SaveStatus::Current();
+    Find("SaveNotice").Hide();
 }
 
 Node& Kelvo_SystemLayout::AddBlackRect(const char* name, Vec3 scale, float y) {

@@ -1,7 +1,9 @@
-// The layer in front of every screen: the bars above and below it, the fade, and a debug frame counter.
+// The layer in front of every screen: the bars above and below it, the fade, the notice that saves fail, and
+// a debug frame counter.
 #pragma once
 
 #include "framework/Kelvo_Behaviour.h"
+#include "platform/SaveStatus.h"
 
 class Kelvo_SystemLayout : public Kelvo_Behaviour {
 public:
@@ -16,6 +18,8 @@ public:
 
 private:
     Node& AddBlackRect(const char* name, Vec3 scale, float y);
+    void ShowSaveProblem(SaveProblem problem);
+    void DismissSaveProblem();
     void Fade(const char* tag, float from, float to);
     Routine BlackOutRoutine(Action finishAction);
     Routine BlackInRoutine();
@@ -24,4 +28,6 @@ private:
     static inline Handle<Kelvo_SystemLayout> self;
     static inline Handle<Node> blackOutSR;
     Handle<Node> FPSTM;
+    // Stays hidden until saves work again, or fail for another reason.
+    SaveProblem dismissedProblem = SaveProblem::None;
 };

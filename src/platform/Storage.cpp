@@ -13,6 +13,7 @@
 
 #include "base/Log.h"
 #include "base/Strings.h"
+#include "platform/SaveStatus.h"
 
 namespace {
 
@@ -82,9 +83,23 @@ int Replace(const std::string& path, std::string_view bytes) {
     return 0;
 }
 
-bool FailToWrite(const std::string& name, std::string_view reason) {
+// The player is told too, since their progress is not being kept.
+bool FailToWrite(const std::string& name, std::string_view reason, SaveProblem problem) {
     Log::Error(fmt::format("Storage:「{}」を保存できません: {}", name, reason));
+    SaveStatus::Set(problem);
     return false;
+}
+
+// The copy's own save has told why it failed, unless it was the reading that failed.
+SaveProblem ProblemOfCopy() {
+    const SaveProblem problem = SaveStatus::Current();
+    return problem == SaveProblem::None ? SaveProblem::FileUnreadable : problem;
+}
+
+// The browser's own word on its copy is the more precise.
+SaveProblem ProblemOfBackend() {
+    const SaveProblem problem = SaveStatus::Current();
+    return problem == SaveProblem::BrowserFull ? problem : SaveProblem::BrowserRefuses;
 }
 
 // A file that stays damaged over many starts is copied only once.
@@ -115,6 +130,7 @@ void Storage::Open(const std::string& folder) {
     unreadableFiles.clear();
     damagedFilesWithoutCopy.clear();
     damagedParts.clear();
+    SaveStatus::Set(SaveProblem::None);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) Log::Error(fmt::format("Storage: 保存先「{}」を作れません: {}", folder, error.message()));
@@ -141,15 +157,21 @@ std::optional<std::string> Storage::Read(const std::string& name) {
 }
 
 bool Storage::Write(const std::string& name, std::string_view bytes) {
-    if (dataFolder.empty()) return FailToWrite(name, "保存先が開かれていません");
-    if (!IsPlainFileName(name)) return FailToWrite(name, "ファイル名が不正です");
-    if (unreadableFiles.contains(name)) return FailToWrite(name, "読めなかったファイルは上書きしません");
+    if (dataFolder.empty()) return FailToWrite(name, "保存先が開かれていません", SaveProblem::WriteFailed);
+    if (!IsPlainFileName(name)) return FailToWrite(name, "ファイル名が不正です", SaveProblem::WriteFailed);
+    if (unreadableFiles.contains(name)) {
+        return FailToWrite(name, "読めなかったファイルは上書きしません", SaveProblem::FileUnreadable);
+    }
     if (damagedFilesWithoutCopy.contains(name) && !CopyAside(name)) {
-        return FailToWrite(name, "壊れた内容をまだ退避できていません");
+        return FailToWrite(name, "壊れた内容をまだ退避できていません", ProblemOfCopy());
     }
     damagedFilesWithoutCopy.erase(name);
-    if (const int error = Replace(PathOf(name), bytes)) return FailToWrite(name, std::strerror(error));
-    return OnChanged() || FailToWrite(name, "保存先が内容を保持できません");
+    if (const int error = Replace(PathOf(name), bytes)) {
+        return FailToWrite(name, std::strerror(error), SaveStatus::OfError(error));
+    }
+    if (!OnChanged()) return FailToWrite(name, "保存先が内容を保持できません", ProblemOfBackend());
+    SaveStatus::Set(SaveProblem::None);
+    return true;
 }
 
 void Storage::KeepDamagedPart(const std::string& name, const std::string& part, std::string_view bytes) {

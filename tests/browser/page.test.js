@@ -131,11 +131,16 @@ const storageFaults = {
         IDBTransaction.prototype.commit = IDBTransaction.prototype.abort;
     },
 };
+const saveNotice = 'Kelvo_SystemLayout/SaveNotice';
+const browserRefuses = `${saveNotice}/Reason/BrowserRefuses`;
+
 for (const [fault, script] of Object.entries(storageFaults)) {
-    test(`it plays on with a notice when storage ${fault}`, async (t) => {
+    test(`it plays on with the game's notice when storage ${fault}`, async (t) => {
         const game = await openPrepared(t, (browser) => browser.addInitScript(script));
         await game.waitUntilRunning();
-        await game.waitForMessage('unsaved');
+        await game.waitFor(browserRefuses);
+        await game.tap(`${saveNotice}/Close`);
+        await game.waitUntilGone(saveNotice);
         await game.tap('Layout_Title/Popup_SelectLanguage/ButtonClose/ClickTarget');
         await game.tap('Layout_Title/Popup_Promotion/ButtonClose/ClickTarget');
         assertOnlyFailedSaves(game.takeErrors());
@@ -145,20 +150,20 @@ for (const [fault, script] of Object.entries(storageFaults)) {
 test('the editor takes no range for saved until storage works again', async (t) => {
     const game = await openPrepared(t, (browser) => browser.addInitScript(storageFaults['is full']));
     const push = (button) => game.tap(`Layout_RangeMake/${button}/ClickTarget`);
-    await game.waitForMessage('unsaved');
-    await game.page.tap('#unsaved button');
+    await game.waitFor(browserRefuses);
+    await game.screenshot('page-unsaved');
     await game.tap('Layout_Title/Popup_SelectLanguage/ButtonClose/ClickTarget');
     await game.tap('Layout_Title/Popup_Promotion/ButtonClose/ClickTarget');
     await openEditor(game);
     await game.tap(cell('AA'));
     await push('Buttons/Save');
-    await game.page.tap('#unsaved button');
     await push('Button_Exit');
     await push('Popup_ExitConfirm/ButtonCancel');
 
     // The first save finds out that it works.
     await game.page.evaluate(() => void (IDBTransaction.prototype.commit = window.realCommit));
     await saveAndExpect(game, { AA: 'R' });
+    await game.waitUntilGone(saveNotice);
     await push('Buttons/Save');
     await push('Button_Exit');
     await game.waitFor('Popup_CustomNotice/ButtonOK/ClickTarget');

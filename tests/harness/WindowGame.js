@@ -24,20 +24,25 @@ export async function newUserWithDisplay(t) {
     return { ...newUser(t), DISPLAY: `:${await server.readLine()}` };
 }
 
-export const launch = (t, env, args = []) => new Program(t, built('desktop/dexhall'), args, env);
+// A wrapper is a command that runs the program, given as its last arguments.
+export const launch = (t, env, args = [], wrapper = []) => {
+    const [command, ...rest] = [...wrapper, built('desktop/dexhall'), ...args];
+    return new Program(t, command, rest, env);
+};
 
 const textOf = (path) => (existsSync(path) ? readFileSync(path, 'utf8') : null);
 
 export class WindowGame extends Game {
     #launch;
 
-    // Starts a server, a display and the game with `args`. The other options go to startServer.
-    static async start(t, { args = [], ...serverOptions } = {}) {
+    // Starts a server, a display and the game with `args`, run by `wrapper` if that is given. The other
+    // options go to startServer.
+    static async start(t, { args = [], wrapper = [], ...serverOptions } = {}) {
         const game = new WindowGame();
         game.env = { ...(await newUserWithDisplay(t)), DEXHALL_SERVER: await startServer(t, serverOptions) };
         game.dataFolder = join(game.env.HOME, '.local/share/dexhall');
         game.#launch = () => {
-            const program = launch(t, game.env, ['--locate', ...args]);
+            const program = launch(t, game.env, ['--locate', ...args], wrapper);
             atEnd(t, () => WindowGame.#quit(program));
             return program;
         };

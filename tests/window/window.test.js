@@ -1,9 +1,11 @@
 // The desktop program around the game: its window, its data folder and its refusals.
 
 import assert from 'node:assert/strict';
-import { copyFileSync, writeFileSync } from 'node:fs';
+import { execFile } from 'node:child_process';
+import { chmodSync, copyFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
+import { promisify } from 'node:util';
 import { built, temporaryFolder, until } from '../harness/support.js';
 import { launch, newUser, newUserWithDisplay, WindowGame } from '../harness/WindowGame.js';
 
@@ -48,6 +50,39 @@ test('it starts on a data folder that cannot be made', async (t) => {
     await game.waitForPicture();
     assert.match(game.takeErrors().join(), /Preferences/);
 });
+
+// Run the program with nothing written to a file, as on a full disk, or on a data folder that it may not write
+// to, even as root.
+const faults = {
+    'a full disk': { wrapper: ['sh', '-c', 'trap "" XFSZ; ulimit -S -f 0; exec "$@"', 'full-disk'], reason: 'DiskFull' },
+    'a locked folder': {
+        wrapper: [
+            'sh',
+            '-c',
+            'mkdir -p "$HOME/.local/share/dexhall" && chmod 500 "$HOME/.local/share/dexhall" && ' +
+                'if [ "$(id -u)" = 0 ]; then exec setpriv --bounding-set=-dac_override "$@"; else exec "$@"; fi',
+            'locked-folder',
+        ],
+        reason: 'FolderReadOnly',
+    },
+};
+for (const [fault, { wrapper, reason }] of Object.entries(faults)) {
+    test(`the window tells of ${fault} until a save works again`, async (t) => {
+        const game = await WindowGame.start(t, { wrapper });
+        const english = 'Layout_Title/Popup_SelectLanguage/English_ClickTarget';
+        await game.waitFor(`Kelvo_SystemLayout/SaveNotice/Reason/${reason}`);
+        await game.waitFor(english);
+        await game.screenshot(`window-unsaved-${reason}`);
+
+        const run = promisify(execFile);
+        await run('prlimit', [`--pid=${game.program.child.pid}`, '--fsize=unlimited']);
+        chmodSync(game.dataFolder, 0o700);
+        await game.tap(english);
+        await game.waitUntilGone('Kelvo_SystemLayout/SaveNotice');
+        await game.waitForPreference('LocalizeSetting', 'English');
+        for (const error of game.takeErrors()) assert.match(error, /保存できません/);
+    });
+}
 
 test('it says so when there is no display, or no OpenGL', async (t) => {
     await assertRefused(launch(t, newUser(t)), /no display/);

@@ -12,6 +12,7 @@
 #include "platform/Device.h"
 #include "platform/Host.h"
 #include "platform/Resources.h"
+#include "platform/SaveStatus.h"
 #include "platform/ServerAddresses.h"
 #include "platform/Storage.h"
 
@@ -113,6 +114,18 @@ EMSCRIPTEN_KEEPALIVE void HostGraphicsRestored() {
     emscripten_webgl_destroy_context(context);
     OpenContext();
     client->GraphicsReset();
+}
+
+// The browser's later word on the copy that the last change made: "kept", "full" or "refused". Keeping it
+// ends only a problem of the browser's own.
+EMSCRIPTEN_KEEPALIVE void HostSaveOutcome(const char* outcome) {
+    const std::string_view word(outcome);
+    const SaveProblem problem = SaveStatus::Current();
+    if (word == "full") return SaveStatus::Set(SaveProblem::BrowserFull);
+    if (word != "kept") return SaveStatus::Set(SaveProblem::BrowserRefuses);
+    if (problem == SaveProblem::BrowserFull || problem == SaveProblem::BrowserRefuses) {
+        SaveStatus::Set(SaveProblem::None);
+    }
 }
 
 // Null, or a point that is good until the next call.

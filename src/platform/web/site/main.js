@@ -2,7 +2,15 @@
 
 import { download } from './download.js';
 import { runFrames } from './frames.js';
-import { openAddress, showCover, showFailure, showProgress, showUnsaved } from './messages.js';
+import {
+    listenToSaveOutcomes,
+    openAddress,
+    showCover,
+    showFailure,
+    showProgress,
+    showUnsaved,
+    tellSaveOutcome,
+} from './messages.js';
 import { watchPointer } from './pointer.js';
 import { loadSavedData, mirrorFolder } from './saved-data.js';
 import settings from './settings.js';
@@ -44,11 +52,15 @@ async function play() {
     const game = await createGame({ wasmBinary, openAddress, dataChanged: () => false });
     fillFolder(game.FS, assetFolder, assets);
     fillFolder(game.FS, dataFolder, saved?.files ?? []);
-    if (saved) game.dataChanged = mirrorFolder(game.FS, dataFolder, saved.database, showUnsaved);
+    if (saved) {
+        const onSaved = () => tellSaveOutcome('kept');
+        game.dataChanged = mirrorFolder(game.FS, dataFolder, saved.database, onSaved, showUnsaved);
+    }
 
     game.callMain(Object.entries(settings).flat());
     if (!game._HostHasGraphics()) return showCover('no-graphics');
     if (!game._HostIsRunning()) throw new Error('The game could not start; the console says why.');
+    listenToSaveOutcomes((outcome) => game.ccall('HostSaveOutcome', null, ['string'], [outcome]));
 
     watchPointer(canvas, game._HostPointer);
     showCover(null);

@@ -21,9 +21,24 @@ export function showFailure(error) {
     hasFailed = true;
 }
 
+// The game itself tells the player whether their progress is kept. Until it runs, the latest word waits.
+let saveListener = null;
+let lastSaveOutcome = null;
+
+// `outcome` is "kept", "full" or "refused".
+export function tellSaveOutcome(outcome) {
+    lastSaveOutcome = outcome;
+    saveListener?.(outcome);
+}
+
+export function listenToSaveOutcomes(listener) {
+    saveListener = listener;
+    if (lastSaveOutcome) listener(lastSaveOutcome);
+}
+
 export function showUnsaved(error) {
     console.warn('The data is not being saved:', error);
-    byId('unsaved').hidden = false;
+    tellSaveOutcome(error?.name === 'QuotaExceededError' ? 'full' : 'refused');
 }
 
 // A browser lets a page open a tab only just after a tap, and a server's reply may come later than that.

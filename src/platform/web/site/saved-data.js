@@ -50,8 +50,9 @@ export async function loadSavedData(onOpenElsewhere) {
 }
 
 // Gives the function to call whenever `folder` has changed. It must now hold what the database holds.
-// A save ends later than that call, so the function tells whether the save before it has succeeded.
-export function mirrorFolder(fs, folder, database, onError) {
+// A save ends later than that call, so the function tells whether the save before it has succeeded, and
+// `onSaved` or `onError` tell when it ends.
+export function mirrorFolder(fs, folder, database, onSaved, onError) {
     let stored = stampFiles(fs, folder);
     let isDue = false;
     let isWorking = true;
@@ -74,7 +75,10 @@ export function mirrorFolder(fs, folder, database, onError) {
             else store.delete(name);
         }
         stored = present;
-        transaction.oncomplete = () => (isWorking = true);
+        transaction.oncomplete = () => {
+            isWorking = true;
+            onSaved();
+        };
         transaction.onabort = () => {
             for (const name of changed) stored.set(name, 'unsaved');
             fail(transaction.error);

@@ -1,0 +1,169 @@
+// The player is told at once, on whatever screen they are, when their progress is not being kept.
+#include <linux/capability.h>
+#include <sys/syscall.h>
+
+#include "base/Strings.h"
+#include "driver/DrillSteps.h"
+#include "driver/RingSteps.h"
+#include "engine/Pointer.h"
+#include "engine/Scene.h"
+#include "platform/SaveStatus.h"
+#include "screens/rangeeditor/EditorTest.h"
+#include "support/FullDisk.h"
+
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string notice = "Kelvo_SystemLayout/SaveNotice";
+
+class SaveNotice : public EditorTest {
+protected:
+    static Node& Notice() { return Scene::Root().Find(notice); }
+
+    // The reason that shows, or nothing while the notice is hidden.
+    static std::string Shown() {
+        if (!Notice().IsActive()) return "";
+        std::string shown;
+        for (const auto& reason : Notice().Find("Reason").Children()) {
+            if (reason->IsActive()) shown += (shown.empty() ? "" : " and ") + reason->Name();
+        }
+        return shown;
+    }
+
+    static std::string ShownText() {
+        return Notice().Find("Headline").Text() + " " + Notice().Find("Reason").Find(Shown()).Text();
+    }
+
+    // As the score panel shows it: hands, then the share of right answers.
+    std::string AnsweredHands() const { return std::string(Split(TextAt("UI/Left/Data/Data"), '\n')[0]); }
+
+    void AnswerFold() { DrillSteps::Answer(*this, Holdem::ActionType::Fold); }
+
+    // Root would write to a locked folder all the same.
+    static void ObeyFilePermissions() {
+        __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3};
+        __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3]{};
+        ASSERT_EQ(syscall(SYS_capget, &header, rights), 0);
+        rights[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        ASSERT_EQ(syscall(SYS_capset, &header, rights), 0);
+    }
+
+    void LockFolder(bool isLocked) {
+        fs::permissions(dataFolder, fs::perms::owner_write,
+                        isLocked ? fs::perm_options::remove : fs::perm_options::add);
+    }
+};
+
+TEST_F(SaveNotice, AFullDiskIsToldInTheDrillWhichGoesOnAndTheNoticeGoesWithTheNextSave) {
+    LaunchIn("English");
+    DrillSteps::Start(*this, {.position = 1});
+    AnswerFold();
+    EXPECT_EQ(Shown(), "");
+    {
+        const FullDisk fullDisk;
+        AnswerFold();
+        EXPECT_EQ(Shown(), "DiskFull");
+        EXPECT_EQ(ShownText(), "Your progress is not being saved. The disk is full.");
+        AnswerFold();
+    }
+    DrillSteps::AwaitQuestion(*this);
+    EXPECT_EQ(AnsweredHands(), "3") << "the drill went on";
+    EXPECT_EQ(Shown(), "DiskFull");
+    AnswerFold();
+    EXPECT_EQ(Shown(), "");
+    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("保存できません")));
+}
+
+TEST_F(SaveNotice, ALockedFolderIsToldAtTheTitleAndTapsGoThroughTheNotice) {
+    ObeyFilePermissions();
+    LockFolder(true);
+    LaunchIn("Japanese");
+    EXPECT_EQ(Shown(), "FolderReadOnly");
+    EXPECT_EQ(ShownText(), "プレイの記録が保存されていません。 データの保存先に書き込めません。");
+
+    // The top row of the grid lies partly under the notice.
+    GoTo(Screens::rangeMake);
+    const Rect area = Notice().WorldTransform().Bounds(Notice().GetLook().Area());
+    const std::string covered = Cell("A9s") + "/ClickTarget";
+    ASSERT_TRUE(area.Contains(CentreOf(covered)));
+    const Color before = At(Cell("A9s") + "/Base").GetColor();
+    Tap(covered);
+    EXPECT_NE(At(Cell("A9s") + "/Base").GetColor(), before);
+
+    Push("Buttons/Save");
+    LockFolder(false);
+    Push("Buttons/Save");
+    EXPECT_EQ(Shown(), "");
+    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("保存できません")));
+}
+
+// Each of these saves a file of its own kind.
+TEST_F(SaveNotice, EveryKindOfSaveTellsItsFailure) {
+    LaunchIn("English");
+    const std::pair<const char*, std::function<void()>> saves[] = {
+        {"a drill answer", [&] { DrillSteps::Start(*this, {.position = 1}), AnswerFold(); }},
+        {"a ring-game hand", [&] { RingSteps::Start(*this, 2, 1), RingSteps::PlayHands(*this, 1); }},
+        {"a setting", [&] { GoTo(Screens::setting), Tap("Speed/Fast_ClickTarget"); }},
+        {"a custom range", [&] { GoTo(Screens::rangeMake), TapCell("72o"), Push("Buttons/Save"); }},
+    };
+    for (const auto& [save, play] : saves) {
+        GoTo(Screens::title);
+        SaveStatus::Set(SaveProblem::None);
+        {
+            const FullDisk fullDisk;
+            play();
+        }
+        EXPECT_EQ(Shown(), "DiskFull") << save;
+        TakeErrors();
+    }
+}
+
+TEST_F(SaveNotice, AFileThatCannotBeReadIsToldAsKeptAsItIs) {
+    fs::create_directory(dataFolder / "Preferences.json");
+    LaunchIn("English");
+    EXPECT_EQ(Shown(), "FileUnreadable");
+    TakeErrors();
+}
+
+using SaveNoticeLooks = BothLanguages;
+IN_BOTH_LANGUAGES(SaveNoticeLooks);
+
+TEST_P(SaveNoticeLooks, OverTheTitleAndADrill) {
+    LaunchInLanguage();
+    SaveStatus::Set(SaveProblem::FileUnreadable);
+    Screenshot("save-notice-title");
+    DrillSteps::Start(*this, {.position = 1});
+    SaveStatus::Set(SaveProblem::BrowserRefuses);
+    DrillSteps::AwaitQuestion(*this);
+    Screenshot("save-notice-drill");
+}
+
+TEST_F(SaveNotice, OnlyItsCloseButtonTakesATouchAndItStaysClosedUntilSavesWorkAgain) {
+    LaunchIn("English");
+    DrillSteps::Start(*this, {.position = 1});
+    const auto failedAnswer = [&] {
+        const FullDisk fullDisk;
+        AnswerFold();
+    };
+    failedAnswer();
+    RunFrames(1);
+    const Node& close = Notice().Find("Close");
+    for (const HitShape& shape : Pointer::HitShapes()) {
+        for (const Node* node = shape.node.Get(); node && node != &close; node = node->Parent())
+            EXPECT_NE(node, &Notice()) << shape.node->Name();
+    }
+
+    RunFor(1);
+    TapAt(close.WorldTransform().Point(close.GetLook().Area().Centre()));
+    EXPECT_EQ(Shown(), "");
+    failedAnswer();
+    EXPECT_EQ(Shown(), "") << "the same failure again";
+    AnswerFold();
+    failedAnswer();
+    EXPECT_EQ(Shown(), "DiskFull") << "a new failure after a save that worked";
+    TakeErrors();
+}
+
+}  // namespace
