@@ -1,13 +1,10 @@
 // Every screen, over a data folder that is damaged, full or locked.
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include "driver/DrillSteps.h"
 #include "driver/RingSteps.h"
 #include "platform/Storage.h"
 #include "screens/rangeeditor/EditorTest.h"
 #include "support/Damage.h"
+#include "support/FilePermissions.h"
 #include "support/FullDisk.h"
 
 using namespace testing;
@@ -132,15 +129,6 @@ TEST_F(BadStorage, AFullDiskIsReportedAndCostsNoSavedByte) {
     }
     EXPECT_THAT(TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("保存できません"))));
     EXPECT_EQ(AllFiles(), sound);
-}
-
-// Root would write to a locked folder all the same.
-void ObeyFilePermissions() {
-    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3};
-    __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3]{};
-    ASSERT_EQ(syscall(SYS_capget, &header, rights), 0);
-    rights[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
-    ASSERT_EQ(syscall(SYS_capset, &header, rights), 0);
 }
 
 TEST_F(BadStorage, AnUnwritableFolderIsReportedAndCostsNoSavedByte) {

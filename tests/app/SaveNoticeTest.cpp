@@ -1,7 +1,4 @@
 // The player is told at once, on whatever screen they are, when their progress is not being kept.
-#include <linux/capability.h>
-#include <sys/syscall.h>
-
 #include "base/Strings.h"
 #include "driver/DrillSteps.h"
 #include "driver/RingSteps.h"
@@ -9,6 +6,7 @@
 #include "engine/Scene.h"
 #include "platform/SaveStatus.h"
 #include "screens/rangeeditor/EditorTest.h"
+#include "support/FilePermissions.h"
 #include "support/FullDisk.h"
 
 using testing::HasSubstr;
@@ -40,15 +38,6 @@ protected:
     std::string AnsweredHands() const { return std::string(Split(TextAt("UI/Left/Data/Data"), '\n')[0]); }
 
     void AnswerFold() { DrillSteps::Answer(*this, Holdem::ActionType::Fold); }
-
-    // Root would write to a locked folder all the same.
-    static void ObeyFilePermissions() {
-        __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3};
-        __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3]{};
-        ASSERT_EQ(syscall(SYS_capget, &header, rights), 0);
-        rights[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
-        ASSERT_EQ(syscall(SYS_capset, &header, rights), 0);
-    }
 
     void LockFolder(bool isLocked) {
         fs::permissions(dataFolder, fs::perms::owner_write,
