@@ -29,6 +29,33 @@ async function openAlone() {
     return openAlone();
 }
 
+// The rule by which the game takes a name for a file of its folder: IsPlainFileName in src/base/Strings.cpp.
+// The two must agree.
+const isPlainFileName = (name) =>
+    typeof name === 'string' && name !== '' && !name.startsWith('.') && !/[/\\\0]/.test(name);
+
+// The page stores a file as the Uint8Array that the file system gives, so any other value is no file, be it
+// another typed array, an ArrayBuffer or a Blob.
+function flawOf(name, value) {
+    if (!isPlainFileName(name)) return 'has no plain file name';
+    if (!(value instanceof Uint8Array)) return 'holds no bytes';
+    return null;
+}
+
+// The records that are files of the game's folder, by name. The rest are named in the console and never
+// reach the folder, so the mirror leaves them alone, with one exception: a record that holds no bytes under
+// the name of a file that the game saves is replaced by that file. The game could not read the record and
+// started as it does without the file; were the record kept, every save of that file would be lost.
+function filesOf(names, values) {
+    const files = new Map();
+    names.forEach((name, index) => {
+        const flaw = flawOf(name, values[index]);
+        if (flaw) console.warn(`The saved record ${JSON.stringify(name)} ${flaw}; it is left as it is.`);
+        else files.set(name, values[index]);
+    });
+    return files;
+}
+
 // A stamp for each file of `folder`, by name. The game replaces files whole, so the inode tells apart even
 // two saves within one millisecond.
 function stampFiles(fs, folder) {
@@ -45,11 +72,11 @@ export async function loadSavedData(onOpenElsewhere) {
     const timer = setTimeout(onOpenElsewhere, patienceMs);
     const database = await openAlone().finally(() => clearTimeout(timer));
     const store = database.transaction(storeName).objectStore(storeName);
-    const [names, contents] = await Promise.all([resultOf(store.getAllKeys()), resultOf(store.getAll())]);
-    return { database, files: new Map(names.map((name, index) => [name, contents[index]])) };
+    const [names, values] = await Promise.all([resultOf(store.getAllKeys()), resultOf(store.getAll())]);
+    return { database, files: filesOf(names, values) };
 }
 
-// Gives the function to call whenever `folder` has changed. It must now hold what the database holds.
+// Gives the function to call whenever `folder` has changed. It must now hold the files of the database.
 // A save ends later than that call, so the function tells whether the save before it has succeeded.
 export function mirrorFolder(fs, folder, database, onError) {
     let stored = stampFiles(fs, folder);
