@@ -267,6 +267,73 @@ test('a record that holds no bytes gives way when the game saves a file of its n
     assert.match(warnings.join('\n'), /"Preferences\.json"/);
 });
 
+// An IndexedDB whose first open answers only when the page calls window.answerOpen().
+function holdFirstOpen() {
+    const open = IDBFactory.prototype.open;
+    let held = null;
+    IDBFactory.prototype.open = function (...args) {
+        if (held) return open.apply(this, args);
+        const request = open.apply(this, args);
+        const events = [];
+        held = {
+            get result() {
+                return request.result;
+            },
+            get error() {
+                return request.error;
+            },
+        };
+        for (const type of ['success', 'error', 'upgradeneeded', 'blocked']) {
+            request[`on${type}`] = (event) => events.push(() => held[`on${type}`]?.(event));
+        }
+        window.answerOpen = () => events.splice(0).forEach((fire) => fire());
+        return held;
+    };
+}
+
+const unsavedStorage = {
+    'does not answer at first': {
+        script: holdFirstOpen,
+        afterwards: (game) => game.page.evaluate(() => window.answerOpen()),
+    },
+    'cannot be read': {
+        script: () => {
+            IDBObjectStore.prototype.getAll = () => {
+                throw new DOMException('Unreadable', 'UnknownError');
+            };
+        },
+        afterwards: () => {},
+    },
+};
+for (const [fault, { script, afterwards }] of Object.entries(unsavedStorage)) {
+    test(`a page whose storage ${fault} soon plays unsaved, and holds no database`, async (t) => {
+        const game = await openPrepared(t, (browser) => browser.addInitScript(script));
+        await until('the notice', async () => {
+            assert.ok(await game.page.isHidden('#elsewhere'), 'It says that another tab has the game.');
+            return game.page.isVisible('#unsaved');
+        });
+        assert.ok(await game.page.evaluate(() => performance.now()) < 20_000, 'within a few seconds');
+        await game.waitUntilRunning();
+        await afterwards(game);
+
+        // A new version waits for every connection to close.
+        const isBlocked = await game.page.evaluate(
+            () =>
+                new Promise((resolve, reject) => {
+                    const request = indexedDB.open('dexhall', 1000);
+                    request.onblocked = () => resolve(true);
+                    request.onsuccess = () => {
+                        request.result.close();
+                        resolve(false);
+                    };
+                    request.onerror = () => reject(request.error);
+                }),
+        );
+        assert.equal(isBlocked, false);
+        assertOnlyFailedSaves(game.takeErrors());
+    });
+}
+
 test('a page that the browser will not open is offered as a link', async (t) => {
     const game = await PageGame.start(t);
     const address = new URL('/sponsor', game.page.url()).href;
