@@ -12,7 +12,8 @@ std::optional<int> ParseInt(std::string_view text);
 // True for one or more decimal digits and nothing else.
 bool IsDigits(std::string_view text);
 
-// True for a name that cannot lead out of its folder: it has no separator, and no dot in front.
+// True for a name that cannot lead out of its folder: it has no separator, and no dot in front. The page's
+// saved-data.js applies the same rule to the records that it loads; the two must agree.
 bool IsPlainFileName(std::string_view name);
 
 // The pieces between separators, empty ones included. They point into `text`.

@@ -11,11 +11,12 @@ import { built, startServer, temporaryFolder, until } from '../harness/support.j
 
 const canvasSize = (game) => game.page.$eval('#game', (canvas) => `${canvas.width}x${canvas.height}`);
 
-// Opens the site in a browser that `prepare` has tampered with.
+// Opens the site in a browser that `prepare(browser, origin)` has tampered with.
 async function openPrepared(t, prepare) {
     const browser = await openBrowser(t);
-    await prepare(browser);
-    return PageGame.open(t, browser, await startServer(t));
+    const origin = await startServer(t);
+    await prepare(browser, origin);
+    return PageGame.open(t, browser, origin);
 }
 
 test('it starts from a sub-folder and draws at full resolution, also after a turn of the phone', async (t) => {
@@ -169,6 +170,174 @@ test('the editor takes no range for saved until storage works again', async (t) 
     await game.waitFor('Popup_CustomNotice/ButtonOK/ClickTarget');
     assertOnlyFailedSaves(game.takeErrors());
 });
+
+// Puts `records` into the page's database before the page opens, and notes the console's warnings.
+// Each record is the source of an expression that gives its [name, value].
+async function openWithRecords(t, records) {
+    const warnings = [];
+    const game = await openPrepared(t, async (browser, origin) => {
+        browser.on('console', (message) => message.type() === 'warning' && warnings.push(message.text()));
+        await browser.addInitScript(`window.plantedRecords = () => [${records}];`);
+        await browser.addInitScript(recordTools);
+        // A blank page of the site's origin, which shares its IndexedDB.
+        const blank = `${origin}/blank`;
+        await browser.route(blank, (route) => route.fulfill({ contentType: 'text/html', body: '' }));
+        const planter = await browser.newPage();
+        await planter.goto(blank);
+        await planter.evaluate(() => window.plantRecords());
+        await planter.close();
+    });
+    return { game, warnings };
+}
+
+// What a test needs to plant records and to read them back, as plain values that can be compared.
+function recordTools() {
+    const resultOf = (request) =>
+        new Promise((resolve, reject) => {
+            request.onsuccess = () => resolve(request.result);
+            request.onerror = () => reject(request.error);
+        });
+    const describe = async (value) => {
+        if (value instanceof Blob) return { Blob: await value.text() };
+        if (value instanceof ArrayBuffer) return { ArrayBuffer: [...new Uint8Array(value)] };
+        if (ArrayBuffer.isView(value)) {
+            const bytes = new Uint8Array(value.buffer, value.byteOffset, value.byteLength);
+            return { [value.constructor.name]: [...bytes] };
+        }
+        return { value };
+    };
+    const describeAll = (records) =>
+        Promise.all(records.map(async ([name, value]) => [name, await describe(value)]));
+
+    window.plantRecords = async () => {
+        const request = indexedDB.open('dexhall', 1);
+        request.onupgradeneeded = () => request.result.createObjectStore('files');
+        const database = await resultOf(request);
+        const transaction = database.transaction('files', 'readwrite');
+        const store = transaction.objectStore('files');
+        for (const [name, value] of window.plantedRecords()) store.put(value, name);
+        await new Promise((resolve) => (transaction.oncomplete = resolve));
+        database.close();
+    };
+    window.plantedDescriptions = () => describeAll(window.plantedRecords());
+    window.storedDescriptions = async () => {
+        const database = await resultOf(indexedDB.open('dexhall'));
+        const store = database.transaction('files').objectStore('files');
+        const [names, values] = await Promise.all([resultOf(store.getAllKeys()), resultOf(store.getAll())]);
+        database.close();
+        return describeAll(names.map((name, index) => [name, values[index]]));
+    };
+}
+
+// The source of a record with text for its bytes.
+const fileRecord = (name, text) =>
+    `[${JSON.stringify(name)}, new TextEncoder().encode(${JSON.stringify(text)})]`;
+
+test('records that are no files are named and left alone, and the game starts with the rest', async (t) => {
+    const bad = [
+        `['Number.json', 7]`,
+        `['Null.json', null]`,
+        `['Object.json', { BootCount: 1 }]`,
+        `['Blob.json', new Blob(['{}'])]`,
+        `['ArrayBuffer.json', new TextEncoder().encode('{}').buffer]`,
+        `['Int8Array.json', new Int8Array([123, 125])]`,
+        `['Clamped.json', new Uint8ClampedArray([123, 125])]`,
+        ...['../../evil.txt', '', '.hidden', 'back\\slash', 'nul\0', 'x/y', 2024.5].map((name) =>
+            fileRecord(name, 'misplaced'),
+        ),
+    ];
+    const sound = [fileRecord('Preferences.json', '{"BootCount":41}'), fileRecord('x', 'beside x/y')];
+    const { game, warnings } = await openWithRecords(t, [...bad, ...sound]);
+    await game.waitUntilRunning();
+    await game.waitForPreference('BootCount', 42);
+
+    const planted = await game.page.evaluate(() => window.plantedDescriptions());
+    const stored = new Map(await game.page.evaluate(() => window.storedDescriptions()));
+    for (const [name, description] of planted.filter(([name]) => name !== 'Preferences.json')) {
+        assert.deepEqual(stored.get(name), description, `the record ${JSON.stringify(name)}`);
+    }
+    for (const [name] of planted.slice(0, bad.length)) {
+        assert.ok(
+            warnings.some((warning) => warning.includes(JSON.stringify(name))),
+            `a warning names ${JSON.stringify(name)}: ${warnings.join('\n')}`,
+        );
+    }
+    assert.ok(!warnings.some((warning) => /"(Preferences\.json|x)"/.test(warning)), warnings.join('\n'));
+});
+
+test('a record that holds no bytes gives way when the game saves a file of its name', async (t) => {
+    const { game, warnings } = await openWithRecords(t, [`['Preferences.json', { BootCount: 41 }]`]);
+    await game.waitUntilRunning();
+    await game.waitForPreference('BootCount', 1);
+    assert.match(warnings.join('\n'), /"Preferences\.json"/);
+});
+
+// An IndexedDB whose first open answers only when the page calls window.answerOpen().
+function holdFirstOpen() {
+    const open = IDBFactory.prototype.open;
+    let held = null;
+    IDBFactory.prototype.open = function (...args) {
+        if (held) return open.apply(this, args);
+        const request = open.apply(this, args);
+        const events = [];
+        held = {
+            get result() {
+                return request.result;
+            },
+            get error() {
+                return request.error;
+            },
+        };
+        for (const type of ['success', 'error', 'upgradeneeded', 'blocked']) {
+            request[`on${type}`] = (event) => events.push(() => held[`on${type}`]?.(event));
+        }
+        window.answerOpen = () => events.splice(0).forEach((fire) => fire());
+        return held;
+    };
+}
+
+const unsavedStorage = {
+    'does not answer at first': {
+        script: holdFirstOpen,
+        afterwards: (game) => game.page.evaluate(() => window.answerOpen()),
+    },
+    'cannot be read': {
+        script: () => {
+            IDBObjectStore.prototype.getAll = () => {
+                throw new DOMException('Unreadable', 'UnknownError');
+            };
+        },
+        afterwards: () => {},
+    },
+};
+for (const [fault, { script, afterwards }] of Object.entries(unsavedStorage)) {
+    test(`a page whose storage ${fault} soon plays unsaved, and holds no database`, async (t) => {
+        const game = await openPrepared(t, (browser) => browser.addInitScript(script));
+        await until('the notice', async () => {
+            assert.ok(await game.page.isHidden('#elsewhere'), 'It says that another tab has the game.');
+            return game.page.isVisible('#unsaved');
+        });
+        assert.ok(await game.page.evaluate(() => performance.now()) < 20_000, 'within a few seconds');
+        await game.waitUntilRunning();
+        await afterwards(game);
+
+        // A new version waits for every connection to close.
+        const isBlocked = await game.page.evaluate(
+            () =>
+                new Promise((resolve, reject) => {
+                    const request = indexedDB.open('dexhall', 1000);
+                    request.onblocked = () => resolve(true);
+                    request.onsuccess = () => {
+                        request.result.close();
+                        resolve(false);
+                    };
+                    request.onerror = () => reject(request.error);
+                }),
+        );
+        assert.equal(isBlocked, false);
+        assertOnlyFailedSaves(game.takeErrors());
+    });
+}
 
 test('a page that the browser will not open is offered as a link', async (t) => {
     const game = await PageGame.start(t);

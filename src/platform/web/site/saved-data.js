@@ -5,6 +5,8 @@ const databaseName = 'dexhall';
 const storeName = 'files';
 // After a reload the page before may hold the database for a moment longer.
 const patienceMs = 1000;
+// Storage that has not answered an open by then is taken to keep no data.
+const silenceMs = 5000;
 
 const resultOf = (request) =>
     new Promise((resolve, reject) => {
@@ -12,21 +14,73 @@ const resultOf = (request) =>
         request.onerror = () => reject(request.error);
     });
 
+// Gives the database that the open `request` answers. A request that is blocked waits for another tab, as
+// long as that takes. One that has heard nothing at all after silenceMs fails; the game is then played
+// without the database, so whatever the request gets later is closed and nothing else is done with it.
+function databaseOf(request, { onBlocked, onUpgrade = () => {} }) {
+    return new Promise((resolve, reject) => {
+        let hasGivenUp = false;
+        const timer = setTimeout(() => {
+            hasGivenUp = true;
+            reject(new Error(`IndexedDB has not answered for ${silenceMs / 1000} s`));
+        }, silenceMs);
+        const onAnswer = (then) => () => {
+            clearTimeout(timer);
+            if (!hasGivenUp) then();
+        };
+        request.onblocked = onAnswer(onBlocked);
+        request.onupgradeneeded = onAnswer(onUpgrade);
+        request.onerror = onAnswer(() => reject(request.error));
+        request.onsuccess = () => {
+            clearTimeout(timer);
+            if (hasGivenUp) request.result.close();
+            else resolve(request.result);
+        };
+    });
+}
+
 // A database changes its version only once every other tab has let go of it, so raising the version is a
 // lock. Unlike the Web Locks API it also works over plain http, as from a phone on the home network.
-async function openAlone() {
-    const current = await resultOf(indexedDB.open(databaseName));
+async function openAlone(onBlocked) {
+    const current = await databaseOf(indexedDB.open(databaseName), { onBlocked });
     current.close();
     const request = indexedDB.open(databaseName, current.version + 1);
     let wasRaisedHere = false;
-    request.onupgradeneeded = () => {
+    const onUpgrade = () => {
         wasRaisedHere = true;
         if (!request.result.objectStoreNames.contains(storeName)) request.result.createObjectStore(storeName);
     };
-    const database = await resultOf(request);
+    const database = await databaseOf(request, { onBlocked, onUpgrade });
     if (wasRaisedHere) return database;
     database.close();
-    return openAlone();
+    return openAlone(onBlocked);
+}
+
+// The rule by which the game takes a name for a file of its folder: IsPlainFileName in src/base/Strings.cpp.
+// The two must agree.
+const isPlainFileName = (name) =>
+    typeof name === 'string' && name !== '' && !name.startsWith('.') && !/[/\\\0]/.test(name);
+
+// The page stores a file as the Uint8Array that the file system gives, so any other value is no file, be it
+// another typed array, an ArrayBuffer or a Blob.
+function flawOf(name, value) {
+    if (!isPlainFileName(name)) return 'has no plain file name';
+    if (!(value instanceof Uint8Array)) return 'holds no bytes';
+    return null;
+}
+
+// The records that are files of the game's folder, by name. The rest are named in the console and never
+// reach the folder, so the mirror leaves them alone, with one exception: a record that holds no bytes under
+// the name of a file that the game saves is replaced by that file. The game could not read the record and
+// started as it does without the file; were the record kept, every save of that file would be lost.
+function filesOf(names, values) {
+    const files = new Map();
+    names.forEach((name, index) => {
+        const flaw = flawOf(name, values[index]);
+        if (flaw) console.warn(`The saved record ${JSON.stringify(name)} ${flaw}; it is left as it is.`);
+        else files.set(name, values[index]);
+    });
+    return files;
 }
 
 // A stamp for each file of `folder`, by name. The game replaces files whole, so the inode tells apart even
@@ -42,14 +96,21 @@ function stampFiles(fs, folder) {
 
 // Gives the database and its files, as a map from name to bytes, once no other tab has them.
 export async function loadSavedData(onOpenElsewhere) {
-    const timer = setTimeout(onOpenElsewhere, patienceMs);
-    const database = await openAlone().finally(() => clearTimeout(timer));
-    const store = database.transaction(storeName).objectStore(storeName);
-    const [names, contents] = await Promise.all([resultOf(store.getAllKeys()), resultOf(store.getAll())]);
-    return { database, files: new Map(names.map((name, index) => [name, contents[index]])) };
+    let timer;
+    const onBlocked = () => (timer ??= setTimeout(onOpenElsewhere, patienceMs));
+    const database = await openAlone(onBlocked).finally(() => clearTimeout(timer));
+    try {
+        const store = database.transaction(storeName).objectStore(storeName);
+        const [names, values] = await Promise.all([resultOf(store.getAllKeys()), resultOf(store.getAll())]);
+        return { database, files: filesOf(names, values) };
+    } catch (error) {
+        // The game is played unsaved, and another tab may then have the data.
+        database.close();
+        throw error;
+    }
 }
 
-// Gives the function to call whenever `folder` has changed. It must now hold what the database holds.
+// Gives the function to call whenever `folder` has changed. It must now hold the files of the database.
 // A save ends later than that call, so the function tells whether the save before it has succeeded, and
 // `onSaved` or `onError` tell when it ends.
 export function mirrorFolder(fs, folder, database, onSaved, onError) {
