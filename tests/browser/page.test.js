@@ -265,11 +265,13 @@ test('records that are no files are named and left alone, and the game starts wi
     assert.ok(!warnings.some((warning) => /"(Preferences\.json|x)"/.test(warning)), warnings.join('\n'));
 });
 
-test('a record that holds no bytes gives way when the game saves a file of its name', async (t) => {
+test('a record that holds no bytes is moved aside when the game saves a file of its name', async (t) => {
     const { game, warnings } = await openWithRecords(t, [`['Preferences.json', { BootCount: 41 }]`]);
     await game.waitUntilRunning();
     await game.waitForPreference('BootCount', 1);
     assert.match(warnings.join('\n'), /"Preferences\.json"/);
+    const stored = new Map(await game.page.evaluate(() => window.storedDescriptions()));
+    assert.deepEqual(stored.get('Preferences.json.damaged1'), { value: { BootCount: 41 } });
 });
 
 // An IndexedDB whose first open answers only when the page calls window.answerOpen().
@@ -315,7 +317,7 @@ for (const [fault, { script, afterwards }] of Object.entries(unsavedStorage)) {
         const game = await openPrepared(t, (browser) => browser.addInitScript(script));
         await until('the notice', async () => {
             assert.ok(await game.page.isHidden('#elsewhere'), 'It says that another tab has the game.');
-            return game.page.isVisible('#unsaved');
+            return game.locate(browserRefuses);
         });
         assert.ok(await game.page.evaluate(() => performance.now()) < 20_000, 'within a few seconds');
         await game.waitUntilRunning();

@@ -54,7 +54,7 @@ async function play() {
     fillFolder(game.FS, dataFolder, saved?.files ?? []);
     if (saved) {
         const onSaved = () => tellSaveOutcome('kept');
-        game.dataChanged = mirrorFolder(game.FS, dataFolder, saved.database, onSaved, showUnsaved);
+        game.dataChanged = mirrorFolder(game.FS, dataFolder, saved, onSaved, showUnsaved);
     }
 
     game.callMain(Object.entries(settings).flat());

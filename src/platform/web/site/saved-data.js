@@ -69,18 +69,19 @@ function flawOf(name, value) {
     return null;
 }
 
-// The records that are files of the game's folder, by name. The rest are named in the console and never
-// reach the folder, so the mirror leaves them alone, with one exception: a record that holds no bytes under
-// the name of a file that the game saves is replaced by that file. The game could not read the record and
-// started as it does without the file; were the record kept, every save of that file would be lost.
-function filesOf(names, values) {
+// Sorts the records into the files of the game's folder and the rest, both by name. The rest are named in the
+// console and never reach the folder, so the mirror leaves them alone, with one exception: a record that holds
+// no bytes under the name of a file that the game saves is moved aside when it saves that file, as the desktop
+// keeps a copy of a damaged file. Were the record kept in place, every save of that file would be lost.
+function sortRecords(names, values) {
     const files = new Map();
+    const strays = new Map();
     names.forEach((name, index) => {
         const flaw = flawOf(name, values[index]);
         if (flaw) console.warn(`The saved record ${JSON.stringify(name)} ${flaw}; it is left as it is.`);
-        else files.set(name, values[index]);
+        (flaw ? strays : files).set(name, values[index]);
     });
-    return files;
+    return { files, strays };
 }
 
 // A stamp for each file of `folder`, by name. The game replaces files whole, so the inode tells apart even
@@ -94,7 +95,7 @@ function stampFiles(fs, folder) {
     return stamps;
 }
 
-// Gives the database and its files, as a map from name to bytes, once no other tab has them.
+// Gives the database, its files as a map from name to bytes, and its other records, once no other tab has them.
 export async function loadSavedData(onOpenElsewhere) {
     let timer;
     const onBlocked = () => (timer ??= setTimeout(onOpenElsewhere, patienceMs));
@@ -102,7 +103,7 @@ export async function loadSavedData(onOpenElsewhere) {
     try {
         const store = database.transaction(storeName).objectStore(storeName);
         const [names, values] = await Promise.all([resultOf(store.getAllKeys()), resultOf(store.getAll())]);
-        return { database, files: filesOf(names, values) };
+        return { database, ...sortRecords(names, values) };
     } catch (error) {
         // The game is played unsaved, and another tab may then have the data.
         database.close();
@@ -113,7 +114,8 @@ export async function loadSavedData(onOpenElsewhere) {
 // Gives the function to call whenever `folder` has changed. It must now hold the files of the database.
 // A save ends later than that call, so the function tells whether the save before it has succeeded, and
 // `onSaved` or `onError` tell when it ends.
-export function mirrorFolder(fs, folder, database, onSaved, onError) {
+export function mirrorFolder(fs, folder, { database, files, strays }, onSaved, onError) {
+    const takenNames = new Set([...files.keys(), ...strays.keys()]);
     let stored = stampFiles(fs, folder);
     let isDue = false;
     let isWorking = true;
@@ -121,6 +123,15 @@ export function mirrorFolder(fs, folder, database, onSaved, onError) {
     function fail(error) {
         isWorking = false;
         onError(error);
+    }
+
+    // "<name>.damaged1", or the next free number.
+    function nameAside(name) {
+        let number = 1;
+        while (takenNames.has(`${name}.damaged${number}`)) ++number;
+        takenNames.add(`${name}.damaged${number}`);
+        console.warn(`The saved record ${JSON.stringify(name)} is kept as "${name}.damaged${number}".`);
+        return `${name}.damaged${number}`;
     }
 
     // Transactions run in the order of their making, and one that fails is made up for by the next.
@@ -131,6 +142,12 @@ export function mirrorFolder(fs, folder, database, onSaved, onError) {
         const present = stampFiles(fs, folder);
         const names = [...new Set([...stored.keys(), ...present.keys()])];
         const changed = names.filter((name) => present.get(name) !== stored.get(name));
+        const movedAside = changed.filter((name) => present.has(name) && strays.has(name));
+        const values = movedAside.map((name) => strays.get(name));
+        movedAside.forEach((name, index) => {
+            store.put(values[index], nameAside(name));
+            strays.delete(name);
+        });
         for (const name of changed) {
             if (present.has(name)) store.put(fs.readFile(`${folder}/${name}`), name);
             else store.delete(name);
@@ -142,6 +159,7 @@ export function mirrorFolder(fs, folder, database, onSaved, onError) {
         };
         transaction.onabort = () => {
             for (const name of changed) stored.set(name, 'unsaved');
+            movedAside.forEach((name, index) => strays.set(name, values[index]));
             fail(transaction.error);
         };
         transaction.commit?.();
