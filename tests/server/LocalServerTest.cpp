@@ -175,6 +175,67 @@ TEST_F(Server, ServesTheSiteCompressedAndNothingOutsideIt) {
     for (const std::string& path : paths) EXPECT_EQ(Get(path)->status, 404) << path;
 }
 
+TEST_F(Server, LetsBrowsersKeepVersionedFilesForGoodAndAskAfterTheRest) {
+    const std::string forGood = "public, max-age=31536000, immutable";
+    const std::pair<std::string, std::string> files[] = {
+        {"dexhall.0123456789ab.wasm", forGood},    {"assets.0123456789ab.bin", forGood},
+        {"icons/app.0123456789ab.png", forGood},   {"index.html", "no-cache"},
+        {"dexhall.0123456789AB.wasm", "no-cache"}, {"dexhall.0123456789a.wasm", "no-cache"},
+        {".0123456789ab.js", "no-cache"},          {"0123456789ab.js", "no-cache"},
+    };
+    std::filesystem::create_directories(dataFolder / "site/icons");
+    for (const auto& [name, caching] : files) {
+        WriteFile("site/" + name, "bytes of " + name);
+        const auto reply = Get("/" + name);
+        EXPECT_EQ(reply->get_header_value("Cache-Control"), caching) << name;
+        EXPECT_THAT(reply->get_header_value("ETag"), MatchesRegex(R"("[0-9a-f]+")")) << name;
+    }
+
+    WriteFile("site/index.html", std::string(1000, 'p'));
+    const httplib::Headers plain = {{"Accept-Encoding", "identity"}}, packed = {{"Accept-Encoding", "gzip"}};
+    const std::string plainTag = Get("/index.html", plain)->get_header_value("ETag");
+    const auto packedReply = Get("/index.html", packed);
+    const std::string packedTag = packedReply->get_header_value("ETag");
+    EXPECT_NE(plainTag, packedTag);
+    EXPECT_EQ(packedReply->get_header_value("Vary"), "Accept-Encoding");
+    const struct {
+        httplib::Headers accepted;
+        std::string condition;
+        int status;
+    } asked[] = {
+        {plain, plainTag, 304},
+        {packed, packedTag, 304},
+        {plain, packedTag, 200},
+        {packed, plainTag, 200},
+        {plain, R"("other", W/)" + plainTag, 304},
+        {plain, "*", 304},
+        {plain, R"("other")", 200},
+    };
+    for (const auto& [accepted, condition, status] : asked) {
+        httplib::Headers headers = accepted;
+        headers.emplace("If-None-Match", condition);
+        const auto reply = Get("/index.html", headers);
+        EXPECT_EQ(reply->status, status) << condition;
+        EXPECT_EQ(reply->body, status == 304 ? "" : std::string(1000, 'p')) << condition;
+        EXPECT_EQ(reply->get_header_value("Cache-Control"), "no-cache");
+        EXPECT_EQ(reply->get_header_value("ETag"), accepted == plain ? plainTag : packedTag);
+    }
+    WriteFile("site/index.html", std::string(1000, 'q'));
+    const auto changed = Get("/index.html", {{"If-None-Match", plainTag}, *plain.begin()});
+    EXPECT_EQ(changed->status, 200);
+    EXPECT_NE(changed->get_header_value("ETag"), plainTag);
+
+    WriteFile("promotion/api.php", "{}");
+    const std::string generated[] = {"/nothing", "/sponsor", logFolder + "?fileId1=1&fileId2=2",
+                                     "/PopupAd/api.php"};
+    for (const std::string& path : generated) {
+        const auto reply = Get(path);
+        EXPECT_FALSE(reply->has_header("ETag")) << path;
+        EXPECT_EQ(reply->get_header_value("Cache-Control"), "no-cache") << path;
+        EXPECT_EQ(reply->get_header_value("X-Content-Type-Options"), "nosniff") << path;
+    }
+}
+
 TEST_F(Server, DropsClientsThatTrickleOrFloodAndServesOthersMeanwhile) {
     constexpr int tricklerCount = 64;
     constexpr std::size_t floodBound = 64 << 20;

@@ -3,13 +3,14 @@
 #include <fmt/core.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <map>
 
 #include "base/Strings.h"
 
 namespace {
 
-enum Status { NoContent = 204, BadRequest = 400, NotFound = 404 };
+enum Status { NoContent = 204, NotModified = 304, BadRequest = 400, NotFound = 404 };
 
 const std::string viewerPath = "/test/Dexhall/LogDownLoader/";
 const std::string receiverPath = viewerPath + "receiver.php";
@@ -101,6 +102,51 @@ HttpReply SendFile(const HttpRequest& request, const ServedFolder& folder, const
     return Send(request, std::move(*bytes), ContentType(name));
 }
 
+// A name as "dexhall.0123456789ab.wasm" carries its content's version, so a browser may keep that file for
+// good.
+bool IsVersioned(std::string_view name) {
+    constexpr std::size_t versionDigits = 12;
+    const auto parts = Split(name.substr(name.rfind('/') + 1), '.');
+    if (parts.size() < 3 || parts.front().empty() || parts.back().empty()) return false;
+    const std::string_view version = parts[parts.size() - 2];
+    return version.size() == versionDigits && std::all_of(version.begin(), version.end(), [](char digit) {
+               return (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f');
+           });
+}
+
+// Strong, from the bytes; the packed form is another representation, with a tag of its own.
+std::string EntityTag(const std::string& bytes, bool isPacked) {
+    const auto* data = reinterpret_cast<const Bytef*>(bytes.data());
+    return fmt::format(R"("{:08x}{:08x}{}")", crc32_z(0, data, bytes.size()),
+                       adler32_z(1, data, bytes.size()), isPacked ? "-gzip" : "");
+}
+
+// The condition as a browser sends it: "*", or tags separated by commas, each perhaps marked weak, which
+// this comparison ignores.
+bool IsAmong(std::string_view tag, std::string_view condition) {
+    for (std::string_view candidate : Split(condition, ',')) {
+        while (candidate.starts_with(' ') || candidate.starts_with('\t')) candidate.remove_prefix(1);
+        while (candidate.ends_with(' ') || candidate.ends_with('\t')) candidate.remove_suffix(1);
+        if (candidate.starts_with("W/")) candidate.remove_prefix(2);
+        if (candidate == "*" || candidate == tag) return true;
+    }
+    return false;
+}
+
+// Versioned files are kept for good; the rest are asked after at each use, and come again only when changed.
+HttpReply SendSiteFile(const HttpRequest& request, const ServedFolder& folder, const std::string& name) {
+    auto bytes = folder.Read(name);
+    if (!bytes) return SendNotFound(request);
+    const std::string tag = EntityTag(*bytes, IsPacked(request, *bytes));
+    HttpReply::Headers headers = {
+        {"Cache-Control", IsVersioned(name) ? "public, max-age=31536000, immutable" : "no-cache"},
+        {"ETag", tag},
+        {"Vary", "Accept-Encoding"},
+    };
+    if (IsAmong(tag, request.Header("If-None-Match"))) return {.status = NotModified, .headers = headers};
+    return Send(request, std::move(*bytes), ContentType(name), std::move(headers));
+}
+
 // The game may be served from another host than the one that it asks for promotions and sends logs to.
 HttpReply AllowAnyOrigin(HttpReply reply) {
     reply.headers.emplace_back("Access-Control-Allow-Origin", "*");
@@ -133,7 +179,7 @@ HttpReply LocalServer::Get(const HttpRequest& request) const {
         return SendPage(request, fmt::format("No {} is set: put its address in {}.", page, setting));
     }
     if (!path.starts_with('/')) return SendNotFound(request);
-    return SendFile(request, site, path.substr(1) + (path.ends_with('/') ? "index.html" : ""));
+    return SendSiteFile(request, site, path.substr(1) + (path.ends_with('/') ? "index.html" : ""));
 }
 
 HttpReply LocalServer::GetPromotion(const HttpRequest& request) const {
