@@ -1,4 +1,11 @@
+#include <fmt/core.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
 
 #include "base/Json.h"
 #include "base/Strings.h"
@@ -7,10 +14,78 @@
 #include "support/TestServer.h"
 
 using namespace testing;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
 namespace {
 
 const std::string logFolder = "/test/Dexhall/LogDownLoader/";
+constexpr auto requestTime = HttpListener::requestTime;
+
+// Speaks to the server byte by byte, as a slow or hostile client would.
+class RawClient {
+public:
+    explicit RawClient(const std::string& origin) : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        const auto port = static_cast<std::uint16_t>(ParseInt(Split(origin, ':').back()).value());
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        const timeval sendPatience{.tv_sec = 1};
+        setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &sendPatience, sizeof sendPatience);
+        EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    RawClient(const RawClient&) = delete;
+    ~RawClient() { close(socket); }
+
+    // False when the bytes could not all be sent within a second.
+    bool Send(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent <= 0) return false;
+            bytes.remove_prefix(sent);
+        }
+        return true;
+    }
+
+    // Takes in what has come, and tells whether the server has ended the connection.
+    bool IsEnded() {
+        char bytes[4096];
+        while (true) {
+            const ssize_t got = recv(socket, bytes, sizeof bytes, MSG_DONTWAIT);
+            if (got <= 0) return got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+            received.append(bytes, got);
+        }
+    }
+
+    bool AwaitEnd(Clock::duration patience) {
+        return Await(patience, [&] { return IsEnded(); });
+    }
+
+    bool AwaitReceived(std::string_view text, Clock::duration patience) {
+        return Await(patience, [&] { return IsEnded() || received.find(text) != std::string::npos; }) &&
+               received.find(text) != std::string::npos;
+    }
+
+    std::string received;
+
+private:
+    bool Await(Clock::duration patience, const std::function<bool()>& isDone) const {
+        const auto giveUp = Clock::now() + patience;
+        while (!isDone()) {
+            if (Clock::now() > giveUp) return false;
+            pollfd readable{.fd = socket, .events = POLLIN};
+            poll(&readable, 1, 50);
+        }
+        return true;
+    }
+
+    const int socket;
+};
+
+std::string Repeat(const std::string& text, int count) {
+    std::string repeated;
+    for (int i = 0; i < count; ++i) repeated += text;
+    return repeated;
+}
 
 class Server : public DataTest {
 protected:
@@ -91,11 +166,131 @@ TEST_F(Server, ServesTheSiteCompressedAndNothingOutsideIt) {
     EXPECT_EQ(packed->body, program);
     EXPECT_EQ(packed->get_header_value("Content-Type"), "application/wasm");
     EXPECT_LT(ParseInt(packed->get_header_value("Content-Length")).value(), 1000);
-    EXPECT_FALSE(Get("/index.html", {{"Range", "bytes=2-5000"}}));
+    const auto whole = Get("/index.html", {{"Range", "bytes=2-5000"}});
+    EXPECT_EQ(whole->status, 200);
+    EXPECT_EQ(whole->body, "<p>game");
 
     const std::string paths[] = {"/../secret", "/%2e%2e/secret", "/PopupAd/../secret",
                                  "/" + (dataFolder / "secret").string()};
     for (const std::string& path : paths) EXPECT_EQ(Get(path)->status, 404) << path;
+}
+
+TEST_F(Server, LetsBrowsersKeepVersionedFilesForGoodAndAskAfterTheRest) {
+    const std::string forGood = "public, max-age=31536000, immutable";
+    const std::pair<std::string, std::string> files[] = {
+        {"dexhall.0123456789ab.wasm", forGood},    {"assets.0123456789ab.bin", forGood},
+        {"icons/app.0123456789ab.png", forGood},   {"index.html", "no-cache"},
+        {"dexhall.0123456789AB.wasm", "no-cache"}, {"dexhall.0123456789a.wasm", "no-cache"},
+        {".0123456789ab.js", "no-cache"},          {"0123456789ab.js", "no-cache"},
+    };
+    std::filesystem::create_directories(dataFolder / "site/icons");
+    for (const auto& [name, caching] : files) {
+        WriteFile("site/" + name, "bytes of " + name);
+        const auto reply = Get("/" + name);
+        EXPECT_EQ(reply->get_header_value("Cache-Control"), caching) << name;
+        EXPECT_THAT(reply->get_header_value("ETag"), MatchesRegex(R"("[0-9a-f]+")")) << name;
+    }
+
+    WriteFile("site/index.html", std::string(1000, 'p'));
+    const httplib::Headers plain = {{"Accept-Encoding", "identity"}}, packed = {{"Accept-Encoding", "gzip"}};
+    const std::string plainTag = Get("/index.html", plain)->get_header_value("ETag");
+    const auto packedReply = Get("/index.html", packed);
+    const std::string packedTag = packedReply->get_header_value("ETag");
+    EXPECT_NE(plainTag, packedTag);
+    EXPECT_EQ(packedReply->get_header_value("Vary"), "Accept-Encoding");
+    const struct {
+        httplib::Headers accepted;
+        std::string condition;
+        int status;
+    } asked[] = {
+        {plain, plainTag, 304},
+        {packed, packedTag, 304},
+        {plain, packedTag, 200},
+        {packed, plainTag, 200},
+        {plain, R"("other", W/)" + plainTag, 304},
+        {plain, "*", 304},
+        {plain, R"("other")", 200},
+    };
+    for (const auto& [accepted, condition, status] : asked) {
+        httplib::Headers headers = accepted;
+        headers.emplace("If-None-Match", condition);
+        const auto reply = Get("/index.html", headers);
+        EXPECT_EQ(reply->status, status) << condition;
+        EXPECT_EQ(reply->body, status == 304 ? "" : std::string(1000, 'p')) << condition;
+        EXPECT_EQ(reply->get_header_value("Cache-Control"), "no-cache");
+        EXPECT_EQ(reply->get_header_value("ETag"), accepted == plain ? plainTag : packedTag);
+    }
+    WriteFile("site/index.html", std::string(1000, 'q'));
+    const auto changed = Get("/index.html", {{"If-None-Match", plainTag}, *plain.begin()});
+    EXPECT_EQ(changed->status, 200);
+    EXPECT_NE(changed->get_header_value("ETag"), plainTag);
+
+    WriteFile("promotion/api.php", "{}");
+    const std::string generated[] = {"/nothing", "/sponsor", logFolder + "?fileId1=1&fileId2=2",
+                                     "/PopupAd/api.php"};
+    for (const std::string& path : generated) {
+        const auto reply = Get(path);
+        EXPECT_FALSE(reply->has_header("ETag")) << path;
+        EXPECT_EQ(reply->get_header_value("Cache-Control"), "no-cache") << path;
+        EXPECT_EQ(reply->get_header_value("X-Content-Type-Options"), "nosniff") << path;
+    }
+}
+
+TEST_F(Server, DropsClientsThatTrickleOrFloodAndServesOthersMeanwhile) {
+    constexpr int tricklerCount = 64;
+    constexpr std::size_t floodBound = 64 << 20;
+    WriteFile("site/index.html", "<p>game");
+    const auto start = Clock::now();
+    std::vector<std::unique_ptr<RawClient>> tricklers;
+    for (int i = 0; i < tricklerCount; ++i) {
+        tricklers.push_back(std::make_unique<RawClient>(server->Origin()));
+        tricklers.back()->Send("GET / HTTP/1.1\r\nHost: localhost\r\n");
+    }
+
+    RawClient flooder(server->Origin());
+    const std::string lines = Repeat("X-Flood: " + std::string(1000, 'f') + "\r\n", 64);
+    std::size_t flooded = 0;
+    flooder.Send("GET / HTTP/1.1\r\nHost: localhost\r\n");
+    while (flooded < floodBound && flooder.Send(lines)) flooded += lines.size();
+    EXPECT_TRUE(flooder.AwaitEnd(1s));
+    EXPECT_LT(flooded, floodBound);
+
+    const auto visit = Get("/");
+    ASSERT_TRUE(visit) << visit.error();
+    EXPECT_EQ(visit->body, "<p>game");
+
+    // A line a second, so that none of them is ever idle.
+    for (int line = 0; !tricklers.empty() && Clock::now() < start + requestTime + 3s; ++line) {
+        std::erase_if(tricklers, [&](const auto& trickler) {
+            return trickler->IsEnded() || !trickler->Send(fmt::format("X-Line: {}\r\n", line));
+        });
+        std::this_thread::sleep_for(1s);
+    }
+    EXPECT_EQ(tricklers.size(), 0);
+}
+
+TEST_F(Server, RefusesHeadersBeyondTensOfKilobytes) {
+    WriteFile("site/index.html", "<p>game");
+    EXPECT_EQ(Get("/", {{"X-Large", std::string(16 << 10, 'l')}})->body, "<p>game");
+    const std::string tooMuch[] = {"X-Large: " + std::string(64 << 10, 'l') + "\r\n",
+                                   Repeat("X-Many: m\r\n", 4000)};
+    for (const std::string& headers : tooMuch) {
+        RawClient client(server->Origin());
+        client.Send("GET / HTTP/1.1\r\nHost: localhost\r\n" + headers + "\r\n");
+        EXPECT_TRUE(client.AwaitEnd(1s));
+        EXPECT_THAT(client.received, Not(HasSubstr("<p>game")));
+    }
+}
+
+TEST_F(Server, KeepsAConnectionForFurtherRequestsOnlyForAWhile) {
+    WriteFile("site/index.html", "<p>game");
+    RawClient client(server->Origin());
+    for (int visit = 0; visit < 2; ++visit) {
+        client.received.clear();
+        client.Send("GET / HTTP/1.1\r\nHost: localhost\r\n\r\n");
+        EXPECT_TRUE(client.AwaitReceived("<p>game", 1s)) << visit;
+    }
+    EXPECT_TRUE(client.AwaitEnd(requestTime + 2s));
 }
 
 TEST_F(Server, PromotesOnlyWhatItsFolderHolds) {

@@ -9,14 +9,34 @@ TestServer::TestServer(const ServerOptions& options) : LocalServer(options) {
     ServerAddresses::current = ServerAddresses::At(Origin());
 }
 
-ScriptedServer::ScriptedServer()
-    : listener("127.0.0.1", 0, [this](httplib::Server& server) { AddRoutes(server); }) {
+namespace {
+
+// An idle connection holds a thread, and delays the end, for this long.
+constexpr int keepAliveSeconds = 1;
+
+}  // namespace
+
+ScriptedServer::ScriptedServer() : server(std::make_unique<httplib::Server>()) {
+    // The library's default would let a second server share a port that is in use.
+    server->set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+    server->set_keep_alive_timeout(keepAliveSeconds);
+    server->set_tcp_nodelay(true);
+    AddRoutes();
+    origin = "http://127.0.0.1:" + std::to_string(server->bind_to_any_port("127.0.0.1"));
+    thread = std::thread([this] { server->listen_after_bind(); });
+    // A stop that comes before the server runs would be lost.
+    while (!server->is_running()) std::this_thread::yield();
     ServerAddresses::current = ServerAddresses::At(Origin());
 }
 
 ScriptedServer::~ScriptedServer() {
     isEnding = true;
     isEnding.notify_all();
+    server->stop();
+    thread.join();
 }
 
 std::string ScriptedServer::On(const std::string& path, Answer answer) {
@@ -30,10 +50,10 @@ std::vector<ScriptedServer::Seen> ScriptedServer::Requests() const {
     return requests;
 }
 
-void ScriptedServer::AddRoutes(httplib::Server& server) {
+void ScriptedServer::AddRoutes() {
     using namespace httplib;
-    server.Get(".*", [this](const Request& request, Response& response) { Respond(request, {}, response); });
-    server.Post(".*", [this](const Request& request, Response& response, const ContentReader& read) {
+    server->Get(".*", [this](const Request& request, Response& response) { Respond(request, {}, response); });
+    server->Post(".*", [this](const Request& request, Response& response, const ContentReader& read) {
         Http::Form form;
         read(
             [&](const MultipartFormData& part) {

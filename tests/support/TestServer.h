@@ -3,12 +3,20 @@
 
 #include <atomic>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Http.h"
 #include "server/LocalServer.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
 
 // The project's local server on a free port, with every address of ServerAddresses pointing at it.
 class TestServer : public LocalServer {
@@ -38,17 +46,19 @@ public:
     // Any other path gets status 404. Gives the path's whole address.
     std::string On(const std::string& path, Answer answer);
     std::vector<Seen> Requests() const;
-    const std::string& Origin() const { return listener.Origin(); }
+    const std::string& Origin() const { return origin; }
 
 private:
-    void AddRoutes(httplib::Server& server);
+    void AddRoutes();
     void Respond(const httplib::Request& request, Http::Form form, httplib::Response& response);
 
     mutable std::mutex mutex;
     std::map<std::string, Answer> answers;
     std::vector<Seen> requests;
     std::atomic<bool> isEnding = false;
-    HttpListener listener;
+    std::unique_ptr<httplib::Server> server;
+    std::string origin;
+    std::thread thread;  // last, because it uses the rest
 };
 
 // Sends a request and waits for its end.

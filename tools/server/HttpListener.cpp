@@ -1,51 +1,241 @@
 #include "server/HttpListener.h"
 
 #include <fmt/core.h>
-#include <httplib.h>
+#include <microhttpd.h>
+#include <netdb.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <charconv>
+#include <optional>
 #include <stdexcept>
 
 namespace {
 
-// An idle connection holds a thread, and delays the end, for this long.
-constexpr int keepAliveSeconds = 1;
+using Clock = std::chrono::steady_clock;
 
-// The library's default would let a second server share a port that is in use.
-void ReuseAddressOnly(socket_t socket) {
-    const int yes = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+enum Status { BadRequest = 400, LengthRequired = 411, ContentTooLarge = 413, InternalError = 500 };
+
+// How often the clocks of the connections are read, and so how late a slow client may be dropped.
+constexpr auto watchInterval = std::chrono::milliseconds(100);
+// Enough that a large reply being packed keeps few others waiting.
+constexpr unsigned threadCount = 4;
+// The form's parser buffers only names and the headers of its parts here.
+constexpr std::size_t formBufferBytes = 4 << 10;
+
+// A listening socket on the address, with no other server sharing its port. Gives the port that was bound.
+std::pair<MHD_socket, int> Listen(const std::string& host, int port) {
+    const addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) == 0) {
+        const std::unique_ptr<addrinfo, void (*)(addrinfo*)> addresses(found, freeaddrinfo);
+        const int socket = ::socket(found->ai_family, found->ai_socktype | SOCK_CLOEXEC, found->ai_protocol);
+        const int yes = 1;
+        sockaddr_storage bound{};
+        socklen_t boundSize = sizeof bound;
+        if (socket >= 0 && setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes) == 0 &&
+            bind(socket, found->ai_addr, found->ai_addrlen) == 0 && listen(socket, SOMAXCONN) == 0 &&
+            getsockname(socket, reinterpret_cast<sockaddr*>(&bound), &boundSize) == 0) {
+            const bool isIpv6 = bound.ss_family == AF_INET6;
+            const auto boundPort = isIpv6 ? reinterpret_cast<const sockaddr_in6&>(bound).sin6_port
+                                          : reinterpret_cast<const sockaddr_in&>(bound).sin_port;
+            return {socket, ntohs(boundPort)};
+        }
+        if (socket >= 0) close(socket);
+    }
+    throw std::runtime_error(
+        fmt::format("cannot listen on {} port {}: the port is in use, or that is no address of this machine",
+                    host, port));
 }
 
-// The port that was bound, or a negative number.
-int Bind(httplib::Server& server, const std::string& host, int port) {
-    if (port == 0) return server.bind_to_any_port(host);
-    return server.bind_to_port(host, port) ? port : -1;
+bool HasPlainLength(const HttpRequest& request) {
+    return request.HasHeader(MHD_HTTP_HEADER_CONTENT_LENGTH) &&
+           !request.HasHeader(MHD_HTTP_HEADER_TRANSFER_ENCODING) &&
+           !request.HasHeader(MHD_HTTP_HEADER_CONTENT_ENCODING);
+}
+
+std::optional<std::size_t> ParseSize(const std::string& text) {
+    std::size_t size = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return size;
+}
+
+void FreeBody(void* body) {
+    std::unique_ptr<std::string>(static_cast<std::string*>(body));
 }
 
 }  // namespace
 
-HttpListener::HttpListener(const std::string& host, int port, const AddRoutes& addRoutes)
-    : server(std::make_unique<httplib::Server>()) {
-    server->set_socket_options(ReuseAddressOnly);
-    server->set_keep_alive_timeout(keepAliveSeconds);
-    server->set_tcp_nodelay(true);
-    addRoutes(*server);
+std::string HttpRequest::Header(const char* name) const {
+    const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
+    return value ? value : "";
+}
 
-    const int boundPort = Bind(*server, host, port);
-    if (boundPort < 0) {
-        throw std::runtime_error(fmt::format(
-            "cannot listen on {} port {}: the port is in use, or that is no address of this machine", host,
-            port));
+bool HttpRequest::HasHeader(const char* name) const {
+    return MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name) != nullptr;
+}
+
+std::string HttpRequest::Argument(const char* name) const {
+    const char* value = MHD_lookup_connection_value(connection, MHD_GET_ARGUMENT_KIND, name);
+    return value ? value : "";
+}
+
+struct HttpListener::Connection {
+    MHD_socket socket;
+    Clock::time_point deadline;  // for the request that is to arrive; none while one is answered
+    bool isDropped = false;
+};
+
+// A request whose headers have come, while its body comes.
+struct HttpListener::Arrival {
+    HttpRequest request;
+    MHD_PostProcessor* form = nullptr;
+    bool isFormBroken = false;
+
+    ~Arrival() {
+        if (form) MHD_destroy_post_processor(form);
     }
+
+    bool EndForm() {
+        if (form && MHD_destroy_post_processor(std::exchange(form, nullptr)) != MHD_YES) isFormBroken = true;
+        return !isFormBroken;
+    }
+};
+
+// The library calls these with the listener as their closure.
+struct HttpListener::Callbacks {
+    static void Notify(void* self, MHD_Connection* connection, void** context,
+                       MHD_ConnectionNotificationCode code) {
+        auto& listener = *static_cast<HttpListener*>(self);
+        const std::lock_guard lock(listener.mutex);
+        if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+            const MHD_socket socket =
+                MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+            auto state = std::make_unique<Connection>(Connection{socket, Clock::now() + requestTime});
+            listener.connections.insert(state.get());
+            *context = state.release();
+        } else {
+            // The library tells of the end before it closes the socket, so the watcher never touches a
+            // socket that has been closed, nor one that reuses its number.
+            const std::unique_ptr<Connection> state(static_cast<Connection*>(*context));
+            listener.connections.erase(state.get());
+        }
+    }
+
+    static MHD_Result Answer(void* self, MHD_Connection* connection, const char* path, const char* method,
+                             const char*, const char* data, std::size_t* size, void** state) {
+        auto& listener = *static_cast<HttpListener*>(self);
+        if (!*state) {
+            auto arrival = std::make_unique<Arrival>(Arrival{.request = {connection, method, path}});
+            *state = arrival.get();  // Completed frees it, whatever happens next
+            return Admit(listener, *arrival.release());
+        }
+        auto& arrival = *static_cast<Arrival*>(*state);
+        if (*size > 0) {
+            if (arrival.form && !arrival.isFormBroken &&
+                MHD_post_process(arrival.form, data, *size) != MHD_YES) {
+                arrival.isFormBroken = true;
+            }
+            *size = 0;
+            return MHD_YES;
+        }
+        SetDeadline(listener, connection, Clock::time_point::max());
+        if (!arrival.EndForm()) return Queue(listener, connection, {.status = BadRequest});
+        HttpReply reply;
+        try {
+            reply = listener.handler(arrival.request);
+        } catch (...) {
+            // Nothing may leave a function that the library calls.
+            reply = {.status = InternalError};
+        }
+        return Queue(listener, connection, std::move(reply));
+    }
+
+    static void Completed(void* self, MHD_Connection* connection, void** state, MHD_RequestTerminationCode) {
+        std::unique_ptr<Arrival>(static_cast<Arrival*>(*state));
+        // The connection now waits for its next request, and an idle one is closed when its time is up.
+        SetDeadline(*static_cast<HttpListener*>(self), connection, Clock::now() + requestTime);
+    }
+
+    static MHD_Result Field(void* state, MHD_ValueKind, const char* name, const char*, const char*,
+                            const char*, const char* data, uint64_t, std::size_t size) {
+        static_cast<Arrival*>(state)->request.form[name].append(data, size);
+        return MHD_YES;
+    }
+
+    static MHD_Result Admit(HttpListener& listener, Arrival& arrival) {
+        const HttpRequest& request = arrival.request;
+        if (request.method == MHD_HTTP_METHOD_GET || request.method == MHD_HTTP_METHOD_HEAD) return MHD_YES;
+        // A reply queued now ends the connection after it, unread.
+        if (!HasPlainLength(request)) return Queue(listener, request.connection, {.status = LengthRequired});
+        const auto length = ParseSize(request.Header(MHD_HTTP_HEADER_CONTENT_LENGTH));
+        if (!length) return Queue(listener, request.connection, {.status = BadRequest});
+        if (*length > listener.options.maxBodyBytes) {
+            return Queue(listener, request.connection, {.status = ContentTooLarge});
+        }
+        arrival.form =
+            MHD_create_post_processor(request.connection, formBufferBytes, Callbacks::Field, &arrival);
+        return MHD_YES;
+    }
+
+    static MHD_Result Queue(HttpListener& listener, MHD_Connection* connection, HttpReply reply) {
+        auto body = std::make_unique<std::string>(std::move(reply.body));
+        MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
+            body->size(), body->data(), FreeBody, body.get());
+        if (!response) return MHD_NO;
+        body.release();
+        for (const auto& [name, value] : reply.headers) {
+            MHD_add_response_header(response, name.c_str(), value.c_str());
+        }
+        for (const auto& [name, value] : listener.options.headers) {
+            if (!MHD_get_response_header(response, name.c_str())) {
+                MHD_add_response_header(response, name.c_str(), value.c_str());
+            }
+        }
+        const MHD_Result queued = MHD_queue_response(connection, reply.status, response);
+        MHD_destroy_response(response);
+        return queued;
+    }
+
+    static void SetDeadline(HttpListener& listener, MHD_Connection* connection, Clock::time_point deadline) {
+        auto* state = static_cast<Connection*>(
+            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
+        const std::lock_guard lock(listener.mutex);
+        state->deadline = deadline;
+    }
+};
+
+HttpListener::HttpListener(const std::string& host, int port, Options givenOptions, Handler givenHandler)
+    : options(std::move(givenOptions)), handler(std::move(givenHandler)), daemon(nullptr, MHD_stop_daemon) {
+    const auto [socket, boundPort] = Listen(host, port);
     const bool isIpv6 = host.find(':') != std::string::npos;
     origin = fmt::format("http://{}:{}", isIpv6 ? "[" + host + "]" : host, boundPort);
 
-    thread = std::thread([this] { server->listen_after_bind(); });
-    // A stop that comes before the server runs would be lost.
-    while (!server->is_running()) std::this_thread::yield();
+    daemon.reset(MHD_start_daemon(
+        MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ITC | (isIpv6 ? MHD_USE_IPv6 : 0), 0,
+        nullptr, nullptr, Callbacks::Answer, this, MHD_OPTION_LISTEN_SOCKET, socket,
+        MHD_OPTION_THREAD_POOL_SIZE, threadCount, MHD_OPTION_CONNECTION_MEMORY_LIMIT, connectionBytes,
+        MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(stallTime.count()), MHD_OPTION_NOTIFY_CONNECTION,
+        Callbacks::Notify, this, MHD_OPTION_NOTIFY_COMPLETED, Callbacks::Completed, this, MHD_OPTION_END));
+    if (!daemon) {
+        close(socket);
+        throw std::runtime_error("cannot start serving on " + origin);
+    }
+    watcher = std::jthread([this](std::stop_token stop) { Watch(stop); });
 }
 
-HttpListener::~HttpListener() {
-    server->stop();
-    thread.join();
+HttpListener::~HttpListener() = default;
+
+void HttpListener::Watch(std::stop_token stop) {
+    std::unique_lock lock(mutex);
+    while (!watchTimer.wait_for(lock, stop, watchInterval, [&] { return stop.stop_requested(); })) {
+        const auto now = Clock::now();
+        for (Connection* connection : connections) {
+            if (connection->isDropped || connection->deadline > now) continue;
+            // The library sees the end of the stream, and closes the connection as if the client had.
+            shutdown(connection->socket, SHUT_RDWR);
+            connection->isDropped = true;
+        }
+    }
 }

@@ -1,28 +1,87 @@
-// Answers HTTP requests on threads of its own for as long as it lives.
+// Answers HTTP requests for as long as it lives, from a few threads that wait on every connection at once.
+// A client has a few seconds to send each request whole, headers and body, and headers of bounded size; one
+// that takes longer, or sends more, is dropped, so that it holds neither a thread nor much memory.
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <stop_token>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
-namespace httplib {
-class Server;
-}
+struct MHD_Connection;
+struct MHD_Daemon;
+
+// A request that has arrived whole.
+struct HttpRequest {
+    MHD_Connection* connection;
+    std::string method;
+    std::string path;                         // decoded, without the query
+    std::map<std::string, std::string> form;  // the fields of a posted form
+
+    // Empty when the request lacks it.
+    std::string Header(const char* name) const;
+    bool HasHeader(const char* name) const;
+    // A decoded value of the query.
+    std::string Argument(const char* name) const;
+};
+
+struct HttpReply {
+    using Headers = std::vector<std::pair<std::string, std::string>>;
+
+    int status = 200;
+    std::string body;
+    Headers headers;  // added to the listener's own, and in place of those of the same name
+};
 
 class HttpListener {
 public:
-    using AddRoutes = std::function<void(httplib::Server&)>;
+    using Handler = std::function<HttpReply(const HttpRequest&)>;
+
+    struct Options {
+        // Beyond this, a declared body is refused unread. A body is read only when its plain length is
+        // declared.
+        std::size_t maxBodyBytes = 0;
+        HttpReply::Headers headers;  // on every reply
+    };
+
+    // From the moment that a connection is ready for a request, whether it is new or has just had a reply.
+    static constexpr std::chrono::seconds requestTime{5};
+    // While a reply is sent, a client may read nothing for this long.
+    static constexpr std::chrono::seconds stallTime{15};
+    // The request line and headers live in this much memory of the connection's own.
+    static constexpr std::size_t connectionBytes = 32 << 10;
 
     // Port 0 takes any free port. Throws when the address cannot be had.
-    HttpListener(const std::string& host, int port, const AddRoutes& addRoutes);
+    HttpListener(const std::string& host, int port, Options options, Handler handler);
     ~HttpListener();
 
     // As "http://127.0.0.1:8470".
     const std::string& Origin() const { return origin; }
 
 private:
-    std::unique_ptr<httplib::Server> server;
+    struct Connection;
+    struct Arrival;
+    struct Callbacks;
+
+    void Watch(std::stop_token stop);
+
+    const Options options;
+    const Handler handler;
     std::string origin;
-    std::thread thread;
+
+    std::mutex mutex;  // guards the connections and their clocks
+    std::set<Connection*> connections;
+    std::condition_variable_any watchTimer;
+
+    std::unique_ptr<MHD_Daemon, void (*)(MHD_Daemon*)> daemon;
+    std::jthread watcher;  // last, so that it ends first
 };

@@ -1,22 +1,19 @@
 #include "server/LocalServer.h"
 
 #include <fmt/core.h>
-#include <httplib.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <map>
 
 #include "base/Strings.h"
 
-using httplib::Request;
-using httplib::Response;
-
 namespace {
 
-enum Status { NoContent = 204, BadRequest = 400, NotFound = 404, LengthRequired = 411 };
+enum Status { NoContent = 204, NotModified = 304, BadRequest = 400, NotFound = 404 };
 
 const std::string viewerPath = "/test/Dexhall/LogDownLoader/";
-const std::string receiverPattern = viewerPath + R"(receiver\.php)";
+const std::string receiverPath = viewerPath + "receiver.php";
 const std::string promotionPath = "/PopupAd/";
 const std::string promotionReply = "api.php";
 
@@ -63,28 +60,25 @@ std::string Gzip(std::string bytes) {
     return packed;
 }
 
-// The library would leave WebAssembly uncompressed and spend seconds on the rest, so we compress, and hand
-// it the bytes through a provider, which it passes on untouched.
-void Send(const Request& request, Response& response, std::string bytes, const char* contentType) {
-    if (bytes.empty()) return response.set_content("", contentType);
-    if (request.get_header_value("Accept-Encoding").find("gzip") != std::string::npos) {
+bool IsPacked(const HttpRequest& request, const std::string& bytes) {
+    return !bytes.empty() && request.Header("Accept-Encoding").find("gzip") != std::string::npos;
+}
+
+HttpReply Send(const HttpRequest& request, std::string bytes, const char* contentType,
+               HttpReply::Headers headers = {}) {
+    headers.emplace_back("Content-Type", contentType);
+    if (IsPacked(request, bytes)) {
         bytes = Gzip(std::move(bytes));
-        response.set_header("Content-Encoding", "gzip");
+        headers.emplace_back("Content-Encoding", "gzip");
     }
-    const std::size_t size = bytes.size();
-    response.set_content_provider(
-        size, contentType, [bytes = std::move(bytes)](size_t offset, size_t length, httplib::DataSink& sink) {
-            // The range is the client's, and nobody has checked it yet.
-            return offset <= bytes.size() && length <= bytes.size() - offset &&
-                   sink.write(bytes.data() + offset, length);
-        });
+    return {.body = std::move(bytes), .headers = std::move(headers)};
 }
 
 std::string EscapeHtml(std::string text) {
     return ReplaceAll(ReplaceAll(ReplaceAll(std::move(text), "&", "&amp;"), "<", "&lt;"), ">", "&gt;");
 }
 
-void SendPage(const Request& request, Response& response, const std::string& text) {
+HttpReply SendPage(const HttpRequest& request, const std::string& text, int status = 200) {
     constexpr const char* page = R"(<!doctype html>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
@@ -93,30 +87,70 @@ void SendPage(const Request& request, Response& response, const std::string& tex
 <body style="margin: 24px; background: #0e141b; color: #f2f5f7">
 <pre style="font-size: 15px; line-height: 1.5; white-space: pre-wrap">{}</pre>
 )";
-    Send(request, response, fmt::format(page, EscapeHtml(text)), ContentType("page.html"));
+    HttpReply reply = Send(request, fmt::format(page, EscapeHtml(text)), ContentType("page.html"));
+    reply.status = status;
+    return reply;
 }
 
-void SendNotFound(const Request& request, Response& response) {
-    response.status = NotFound;
-    SendPage(request, response, "There is nothing at this address.");
+HttpReply SendNotFound(const HttpRequest& request) {
+    return SendPage(request, "There is nothing at this address.", NotFound);
 }
 
-void SendFile(const Request& request, Response& response, const ServedFolder& folder,
-              const std::string& name) {
+HttpReply SendFile(const HttpRequest& request, const ServedFolder& folder, const std::string& name) {
     auto bytes = folder.Read(name);
-    if (!bytes) return SendNotFound(request, response);
-    Send(request, response, std::move(*bytes), ContentType(name));
+    if (!bytes) return SendNotFound(request);
+    return Send(request, std::move(*bytes), ContentType(name));
+}
+
+// A name as "dexhall.0123456789ab.wasm" carries its content's version, so a browser may keep that file for
+// good.
+bool IsVersioned(std::string_view name) {
+    constexpr std::size_t versionDigits = 12;
+    const auto parts = Split(name.substr(name.rfind('/') + 1), '.');
+    if (parts.size() < 3 || parts.front().empty() || parts.back().empty()) return false;
+    const std::string_view version = parts[parts.size() - 2];
+    return version.size() == versionDigits && std::all_of(version.begin(), version.end(), [](char digit) {
+               return (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f');
+           });
+}
+
+// Strong, from the bytes; the packed form is another representation, with a tag of its own.
+std::string EntityTag(const std::string& bytes, bool isPacked) {
+    const auto* data = reinterpret_cast<const Bytef*>(bytes.data());
+    return fmt::format(R"("{:08x}{:08x}{}")", crc32_z(0, data, bytes.size()),
+                       adler32_z(1, data, bytes.size()), isPacked ? "-gzip" : "");
+}
+
+// The condition as a browser sends it: "*", or tags separated by commas, each perhaps marked weak, which
+// this comparison ignores.
+bool IsAmong(std::string_view tag, std::string_view condition) {
+    for (std::string_view candidate : Split(condition, ',')) {
+        while (candidate.starts_with(' ') || candidate.starts_with('\t')) candidate.remove_prefix(1);
+        while (candidate.ends_with(' ') || candidate.ends_with('\t')) candidate.remove_suffix(1);
+        if (candidate.starts_with("W/")) candidate.remove_prefix(2);
+        if (candidate == "*" || candidate == tag) return true;
+    }
+    return false;
+}
+
+// Versioned files are kept for good; the rest are asked after at each use, and come again only when changed.
+HttpReply SendSiteFile(const HttpRequest& request, const ServedFolder& folder, const std::string& name) {
+    auto bytes = folder.Read(name);
+    if (!bytes) return SendNotFound(request);
+    const std::string tag = EntityTag(*bytes, IsPacked(request, *bytes));
+    HttpReply::Headers headers = {
+        {"Cache-Control", IsVersioned(name) ? "public, max-age=31536000, immutable" : "no-cache"},
+        {"ETag", tag},
+        {"Vary", "Accept-Encoding"},
+    };
+    if (IsAmong(tag, request.Header("If-None-Match"))) return {.status = NotModified, .headers = headers};
+    return Send(request, std::move(*bytes), ContentType(name), std::move(headers));
 }
 
 // The game may be served from another host than the one that it asks for promotions and sends logs to.
-void AllowAnyOrigin(Response& response) {
-    response.set_header("Access-Control-Allow-Origin", "*");
-}
-
-// The library's bound on a body holds only when the length is declared, and is the unpacked length.
-bool HasPlainLength(const Request& request) {
-    return request.has_header("Content-Length") && !request.has_header("Transfer-Encoding") &&
-           !request.has_header("Content-Encoding");
+HttpReply AllowAnyOrigin(HttpReply reply) {
+    reply.headers.emplace_back("Access-Control-Allow-Origin", "*");
+    return reply;
 }
 
 }  // namespace
@@ -125,62 +159,46 @@ LocalServer::LocalServer(const ServerOptions& options)
     : site(options.site),
       promotion(options.promotion),
       logs(options.logs),
-      listener(options.host, options.port, [this](httplib::Server& server) { AddRoutes(server); }) {}
+      listener(options.host, options.port,
+               {.maxBodyBytes = maxUploadBytes,
+                .headers = {{"Cache-Control", "no-cache"}, {"X-Content-Type-Options", "nosniff"}}},
+               [this](const HttpRequest& request) { return Answer(request); }) {}
 
-void LocalServer::AddRoutes(httplib::Server& server) {
-    using Outcome = httplib::Server::HandlerResponse;
-    server.set_payload_max_length(maxUploadBytes);
-    server.set_default_headers({{"Cache-Control", "no-cache"}, {"X-Content-Type-Options", "nosniff"}});
-    server.set_pre_routing_handler([this](const Request& request, Response& response) {
-        if (request.method == "GET" || request.method == "HEAD") {
-            Get(request, response);
-        } else if (HasPlainLength(request)) {
-            return Outcome::Unhandled;
-        } else {
-            response.status = LengthRequired;
-        }
-        return Outcome::Handled;
-    });
-    server.Post(receiverPattern,
-                [this](const Request& request, Response& response) { ReceiveLog(request, response); });
+HttpReply LocalServer::Answer(const HttpRequest& request) {
+    if (request.method == "GET" || request.method == "HEAD") return Get(request);
+    if (request.method == "POST" && request.path == receiverPath) return AllowAnyOrigin(ReceiveLog(request));
+    return SendNotFound(request);
 }
 
-void LocalServer::Get(const Request& request, Response& response) const {
+HttpReply LocalServer::Get(const HttpRequest& request) const {
     const std::string& path = request.path;
-    if (path == viewerPath) return ViewLog(request, response);
-    if (path.starts_with(promotionPath)) return GetPromotion(request, response);
+    if (path == viewerPath) return ViewLog(request);
+    if (path.starts_with(promotionPath)) return AllowAnyOrigin(GetPromotion(request));
     for (const auto& [pathStart, page, setting] : placeholders) {
         if (!path.starts_with(pathStart)) continue;
-        return SendPage(request, response,
-                        fmt::format("No {} is set: put its address in {}.", page, setting));
+        return SendPage(request, fmt::format("No {} is set: put its address in {}.", page, setting));
     }
-    if (!path.starts_with('/')) return SendNotFound(request, response);
-    SendFile(request, response, site, path.substr(1) + (path.ends_with('/') ? "index.html" : ""));
+    if (!path.starts_with('/')) return SendNotFound(request);
+    return SendSiteFile(request, site, path.substr(1) + (path.ends_with('/') ? "index.html" : ""));
 }
 
-void LocalServer::GetPromotion(const Request& request, Response& response) const {
-    AllowAnyOrigin(response);
+HttpReply LocalServer::GetPromotion(const HttpRequest& request) const {
     const std::string name = request.path.substr(promotionPath.size());
-    if (name == promotionReply && !promotion.Read(name)) {
-        response.status = NoContent;  // having nothing to promote is no error
-    } else {
-        SendFile(request, response, promotion, name);
-    }
+    // Having nothing to promote is no error.
+    if (name == promotionReply && !promotion.Read(name)) return {.status = NoContent};
+    return SendFile(request, promotion, name);
 }
 
-void LocalServer::ViewLog(const Request& request, Response& response) const {
-    const auto log = logs.Find({request.get_param_value("fileId1"), request.get_param_value("fileId2")});
-    if (!log) return SendNotFound(request, response);
-    SendPage(request, response, *log);
+HttpReply LocalServer::ViewLog(const HttpRequest& request) const {
+    const auto log = logs.Find({request.Argument("fileId1"), request.Argument("fileId2")});
+    if (!log) return SendNotFound(request);
+    return SendPage(request, *log);
 }
 
-void LocalServer::ReceiveLog(const Request& request, Response& response) {
-    AllowAnyOrigin(response);
-    if (!request.has_file("sessionId") || !request.has_file("log")) {
-        response.status = BadRequest;
-        return;
-    }
-    const auto ids = logs.Add(request.get_file_value("log").content);
-    response.set_content(fmt::format(R"({{"fileId1":"{}","fileId2":"{}"}})", ids.first, ids.second),
-                         "application/json");
+HttpReply LocalServer::ReceiveLog(const HttpRequest& request) {
+    const auto& form = request.form;
+    if (!form.contains("sessionId") || !form.contains("log")) return {.status = BadRequest};
+    const auto ids = logs.Add(form.at("log"));
+    return {.body = fmt::format(R"({{"fileId1":"{}","fileId2":"{}"}})", ids.first, ids.second),
+            .headers = {{"Content-Type", "application/json"}}};
 }

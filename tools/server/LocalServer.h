@@ -9,11 +9,6 @@
 #include "server/LogStore.h"
 #include "server/ServedFolder.h"
 
-namespace httplib {
-struct Request;
-struct Response;
-}  // namespace httplib
-
 struct ServerOptions {
     std::string host = "127.0.0.1";
     int port = 0;                     // 0 takes any free port
@@ -32,11 +27,11 @@ public:
     const std::string& Origin() const { return listener.Origin(); }
 
 private:
-    void AddRoutes(httplib::Server& server);
-    void Get(const httplib::Request& request, httplib::Response& response) const;
-    void GetPromotion(const httplib::Request& request, httplib::Response& response) const;
-    void ViewLog(const httplib::Request& request, httplib::Response& response) const;
-    void ReceiveLog(const httplib::Request& request, httplib::Response& response);
+    HttpReply Answer(const HttpRequest& request);
+    HttpReply Get(const HttpRequest& request) const;
+    HttpReply GetPromotion(const HttpRequest& request) const;
+    HttpReply ViewLog(const HttpRequest& request) const;
+    HttpReply ReceiveLog(const HttpRequest& request);
 
     ServedFolder site;
     ServedFolder promotion;
