@@ -1,14 +1,15 @@
 #include "platform/Storage.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
+#include <cstdint>
 #include <cstring>
-#include <filesystem>
+#include <random>
 #include <set>
 
 #include "base/Log.h"
@@ -17,18 +18,26 @@
 
 namespace {
 
-constexpr mode_t fileMode = 0666;  // less the user's umask
+// Only the player may read what the game keeps.
+constexpr mode_t fileMode = 0600;
+constexpr mode_t folderMode = 0700;
 constexpr std::size_t readChunk = 16 * 1024;
 
-std::string dataFolder;
-int openCount = 0;
-std::set<std::string> unreadableFiles;
-std::set<std::string> damagedFilesWithoutCopy;
-std::set<std::string> damagedParts;
+// No saved name begins with a dot, so a start tells the temporary files of cut-off saves from the player's.
+constexpr std::string_view temporaryPrefix = ".saving-";
+constexpr std::string_view temporaryLetters =
+    "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+constexpr std::size_t temporaryLetterCount = 8;
+constexpr int temporaryNameAttempts = 100;
+
+// A saved file is opened in the data folder, and never through a link, so that whoever else may write there
+// cannot steer a read or a write to a file elsewhere.
+constexpr int savedFileFlags = O_NOFOLLOW | O_CLOEXEC;
 
 class File {
 public:
-    File(const std::string& path, int flags) : descriptor(open(path.c_str(), flags | O_CLOEXEC, fileMode)) {}
+    File(int folder, const std::string& name, int flags)
+        : descriptor(openat(folder, name.c_str(), flags, fileMode)) {}
     File(const File&) = delete;
     File& operator=(const File&) = delete;
     ~File() {
@@ -40,16 +49,31 @@ public:
     const int descriptor;
 };
 
-std::string PathOf(const std::string& name) {
-    return dataFolder + "/" + name;
+std::string dataFolder;
+std::optional<File> folderFile;
+int openCount = 0;
+std::set<std::string> unreadableFiles;
+std::set<std::string> damagedFilesWithoutCopy;
+std::set<std::string> damagedParts;
+
+int FolderDescriptor() {
+    return folderFile ? folderFile->descriptor : -1;
 }
 
-// These three return 0, or the errno that stopped them.
+// What a saved file's place holds when it is no file of its own.
+int ErrorOfKind(mode_t mode) {
+    if (S_ISLNK(mode)) return ELOOP;
+    return S_ISDIR(mode) ? EISDIR : EINVAL;
+}
 
-int ReadWhole(const std::string& path, std::string& bytes) {
-    const File file(path, O_RDONLY);
+// These return 0, or the errno that stopped them.
+
+int ReadWhole(const std::string& name, std::string& bytes) {
+    // A pipe in the file's place would block the game until someone wrote to it.
+    const File file(FolderDescriptor(), name, O_RDONLY | O_NONBLOCK | savedFileFlags);
     struct stat status;
     if (!file.IsOpen() || fstat(file.descriptor, &status) != 0) return errno;
+    if (!S_ISREG(status.st_mode)) return ErrorOfKind(status.st_mode);
     bytes.reserve(status.st_size);
     char chunk[readChunk];
     for (ssize_t count; (count = read(file.descriptor, chunk, sizeof chunk)) != 0;) {
@@ -59,9 +83,30 @@ int ReadWhole(const std::string& path, std::string& bytes) {
     return 0;
 }
 
-int WriteAndFlush(const std::string& path, std::string_view bytes) {
-    const File file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!file.IsOpen()) return errno;
+// A link, a folder or anything else in the place of a saved file is left alone.
+int CheckPlace(const std::string& name) {
+    struct stat status;
+    if (fstatat(FolderDescriptor(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? 0 : errno;
+    return S_ISREG(status.st_mode) ? 0 : ErrorOfKind(status.st_mode);
+}
+
+std::string TemporaryName() {
+    static std::random_device entropy;
+    std::uint64_t bits = std::uint64_t{entropy()} << 32 | entropy();
+    std::string name(temporaryPrefix);
+    for (std::size_t letter = 0; letter < temporaryLetterCount; ++letter, bits /= temporaryLetters.size())
+        name += temporaryLetters[bits % temporaryLetters.size()];
+    return name;
+}
+
+bool IsTemporaryName(std::string_view name) {
+    return name.size() == temporaryPrefix.size() + temporaryLetterCount &&
+           name.starts_with(temporaryPrefix) &&
+           name.find_first_not_of(temporaryLetters, temporaryPrefix.size()) == std::string_view::npos;
+}
+
+int WriteAndFlush(const File& file, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t count = write(file.descriptor, bytes.data(), bytes.size());
         if (count > 0) bytes.remove_prefix(count);
@@ -70,17 +115,52 @@ int WriteAndFlush(const std::string& path, std::string_view bytes) {
     return fsync(file.descriptor) == 0 ? 0 : errno;
 }
 
-int Replace(const std::string& path, std::string_view bytes) {
-    const std::string temporary = path + ".tmp";
-    int error = WriteAndFlush(temporary, bytes);
-    if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+// The file is made under a fresh name only if nothing has that name yet, so nobody can plant it beforehand.
+// `temporary` stays empty unless the file was made.
+int WriteTemporary(std::string& temporary, std::string_view bytes) {
+    for (int attempt = 0; attempt < temporaryNameAttempts; ++attempt) {
+        const std::string name = TemporaryName();
+        const File file(FolderDescriptor(), name, O_WRONLY | O_CREAT | O_EXCL | savedFileFlags);
+        if (file.IsOpen()) {
+            temporary = name;
+            return WriteAndFlush(file, bytes);
+        }
+        if (errno != EEXIST) return errno;
+    }
+    return EEXIST;
+}
+
+int Replace(const std::string& name, std::string_view bytes) {
+    std::string temporary;
+    int error = CheckPlace(name);
+    if (error == 0) error = WriteTemporary(temporary, bytes);
+    const int folder = FolderDescriptor();
+    if (error == 0 && renameat(folder, temporary.c_str(), folder, name.c_str()) != 0) error = errno;
     if (error != 0) {
-        unlink(temporary.c_str());
+        if (!temporary.empty()) unlinkat(folder, temporary.c_str(), 0);
         return error;
     }
     // The new name outlives a power cut only once the folder is flushed. Not every file system can do that.
-    if (const File folder(dataFolder, O_RDONLY); folder.IsOpen()) fsync(folder.descriptor);
+    fsync(folder);
     return 0;
+}
+
+// A save that a kill cut off leaves its temporary file behind.
+void RemoveLeftOvers() {
+    const int folder = FolderDescriptor();
+    const int copy = dup(folder);
+    DIR* const listing = copy >= 0 ? fdopendir(copy) : nullptr;
+    if (!listing) {
+        if (copy >= 0) close(copy);
+        return;
+    }
+    while (const dirent* entry = readdir(listing)) {
+        struct stat status;
+        if (IsTemporaryName(entry->d_name) &&
+            fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode))
+            unlinkat(folder, entry->d_name, 0);
+    }
+    closedir(listing);
 }
 
 // The player is told too, since their progress is not being kept.
@@ -102,18 +182,21 @@ SaveProblem ProblemOfBackend() {
     return problem == SaveProblem::BrowserFull ? problem : SaveProblem::BrowserRefuses;
 }
 
-// A file that stays damaged over many starts is copied only once.
+// A file that stays damaged over many starts is copied only once. A name that something else holds is passed
+// over.
 bool WriteCopy(const std::string& name, std::string_view bytes) {
     for (int number = 1;; ++number) {
         const std::string copyName = fmt::format("{}.damaged{}", name, number);
-        if (access(PathOf(copyName).c_str(), F_OK) != 0) return Storage::Write(copyName, bytes);
-        if (std::string copy; ReadWhole(PathOf(copyName), copy) == 0 && copy == bytes) return true;
+        struct stat status;
+        if (fstatat(FolderDescriptor(), copyName.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+            return Storage::Write(copyName, bytes);
+        if (std::string copy; ReadWhole(copyName, copy) == 0 && copy == bytes) return true;
     }
 }
 
 bool CopyAside(const std::string& name) {
     std::string bytes;
-    if (const int error = ReadWhole(PathOf(name), bytes)) return error == ENOENT;
+    if (const int error = ReadWhole(name, bytes)) return error == ENOENT;
     return WriteCopy(name, bytes);
 }
 
@@ -124,6 +207,13 @@ void WarnOfDamage(const std::string& name) {
 
 }  // namespace
 
+int Storage::MakeFolder(const std::string& folder) {
+    for (std::size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
+        if (mkdir(folder.substr(0, end).c_str(), folderMode) != 0 && errno != EEXIST) return errno;
+        if (end == std::string::npos) return 0;
+    }
+}
+
 void Storage::Open(const std::string& folder) {
     dataFolder = folder;
     ++openCount;
@@ -131,9 +221,18 @@ void Storage::Open(const std::string& folder) {
     damagedFilesWithoutCopy.clear();
     damagedParts.clear();
     SaveStatus::Set(SaveProblem::None);
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) Log::Error(fmt::format("Storage: 保存先「{}」を作れません: {}", folder, error.message()));
+    folderFile.reset();
+    if (const int error = MakeFolder(folder)) {
+        Log::Error(fmt::format("Storage: 保存先「{}」を作れません: {}", folder, std::strerror(error)));
+        return;
+    }
+    // The player chose the folder, so it may be a link; what lies in it is not followed.
+    folderFile.emplace(AT_FDCWD, folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (!folderFile->IsOpen()) {
+        Log::Error(fmt::format("Storage: 保存先「{}」を開けません: {}", folder, std::strerror(errno)));
+        return;
+    }
+    RemoveLeftOvers();
 }
 
 const std::string& Storage::Folder() {
@@ -146,7 +245,7 @@ int Storage::OpenCount() {
 
 std::optional<std::string> Storage::Read(const std::string& name) {
     std::string bytes;
-    const int error = IsPlainFileName(name) ? ReadWhole(PathOf(name), bytes) : EINVAL;
+    const int error = IsPlainFileName(name) ? ReadWhole(name, bytes) : EINVAL;
     unreadableFiles.erase(name);
     if (error == 0) return bytes;
     if (error != ENOENT) {
@@ -166,7 +265,7 @@ bool Storage::Write(const std::string& name, std::string_view bytes) {
         return FailToWrite(name, "壊れた内容をまだ退避できていません", ProblemOfCopy());
     }
     damagedFilesWithoutCopy.erase(name);
-    if (const int error = Replace(PathOf(name), bytes)) {
+    if (const int error = Replace(name, bytes)) {
         return FailToWrite(name, std::strerror(error), SaveStatus::OfError(error));
     }
     if (!OnChanged()) return FailToWrite(name, "保存先が内容を保持できません", ProblemOfBackend());

@@ -8,8 +8,13 @@
 namespace Storage {
 
 // Makes `folder` the data folder, creating it if need be, and forgets what was read from an earlier one.
-// Opening the same folder again is like a restart.
+// Opening the same folder again is like a restart: it removes what saves that were cut off left behind. A
+// link in the folder's place is refused.
 void Open(const std::string& folder);
+
+// Makes `folder` and whatever leads to it, where missing, for the player alone. Gives 0 or the errno that
+// stopped it.
+int MakeFolder(const std::string& folder);
 
 const std::string& Folder();
 
@@ -17,9 +22,11 @@ const std::string& Folder();
 int OpenCount();
 
 // Nothing when the file is missing or cannot be read. Write refuses to replace one that could not be read.
+// A link, a folder or anything else that is no file of its own cannot be read, and is never followed.
 std::optional<std::string> Read(const std::string& name);
 
-// Replaces the file in one step: after a failure or an interruption the old content is still whole.
+// Replaces the file in one step: after a failure or an interruption the old content is still whole. Only the
+// player may read the new file. What is no file of its own in the file's place is left alone, and reported.
 bool Write(const std::string& name, std::string_view bytes);
 
 // Warns that the file is damaged and copies it to "<name>.damaged1", or the next free number.

@@ -91,7 +91,7 @@ public:
     // log can still be reached.
     static OrderedMap<std::string, SessionEntry> SessionList;
 
-    // Records `session` and appends one hand's text to its hand log.
+    // Appends one hand's text to the session's hand log and, once that is saved, records `session`.
     static bool SaveLogData(const std::string& sessionId, const std::string& log,
                             const SessionEntry& session);
     static std::string LoadLogString(const std::string& sessionId);

@@ -95,9 +95,11 @@ bool UserData::SaveSessionList() {
 bool UserData::SaveLogData(const std::string& sessionId, const std::string& log,
                            const SessionEntry& session) {
     if (!CheckSessionId(sessionId)) return false;
+    // The list follows the log: neither a kill nor a failed save leaves it showing what the log does not
+    // hold.
+    if (!SaveData(HandLogFile(sessionId), LoadLogString(sessionId) + log + endOfHand)) return false;
     SessionList[sessionId] = session;
-    const bool isListSaved = SaveSessionList();
-    return SaveData(HandLogFile(sessionId), LoadLogString(sessionId) + log + endOfHand) && isListSaved;
+    return SaveSessionList();
 }
 
 std::string UserData::LoadLogString(const std::string& sessionId) {

@@ -7,10 +7,14 @@
 
 #include <array>
 #include <csignal>
+#include <numeric>
+#include <regex>
+#include <set>
 
 #include "base/Json.h"
 #include "base/Random.h"
 #include "base/Strings.h"
+#include "platform/Storage.h"
 #include "platform/native/ProgramFolder.h"
 #include "store/UserData.h"
 #include "support/DataTest.h"
@@ -41,11 +45,20 @@ protected:
         EXPECT_TRUE(KilledBySignal(SIGKILL)(status)) << "it ended by itself";
     }
 
-    // Without the temporary ones, which nothing reads.
-    Files SavedFiles() const {
+    // Starts the game again on the folder, and gives what it finds there. Whatever the game does not save is
+    // left over, as the temporary file of a save that the blow cut off.
+    Files RestartAndRead(std::map<std::string, std::size_t>& leftOvers) const {
+        leftOvers.clear();
+        static const std::regex savedName(
+            R"((Preferences\.json|trophyData\.txt|SessionList\.txt|(Session)?Log_\w+\.txt)(\.damaged\d+)?)");
+        Storage::Open(dataFolder);
         Files files;
         for (const std::string& name : FileNames()) {
-            if (!name.ends_with(".tmp")) files[name] = ReadFile(name);
+            if (std::regex_match(name, savedName)) {
+                files[name] = ReadFile(name);
+            } else {
+                leftOvers[name] = ReadFile(name).size();
+            }
         }
         return files;
     }
@@ -62,6 +75,18 @@ private:
         return process;
     }
 };
+
+// The sessions that the list names, but whose hand log is missing.
+std::set<std::string> ListedWithoutLog(const std::map<std::string, std::string>& files) {
+    std::set<std::string> sessions;
+    const auto list = files.find("SessionList.txt");
+    if (list == files.end()) return sessions;
+    const Json listed = ParseJson(list->second).value_or(Json::object());
+    for (const auto& [sessionId, session] : listed.items()) {
+        if (!files.contains("Log_" + sessionId + ".txt")) sessions.insert(sessionId);
+    }
+    return sessions;
+}
 
 // A counter may grow; every other entry belongs to an earlier run, and stays.
 void ExpectNothingLost(const std::string& oldText, const std::string& newText) {
@@ -82,10 +107,15 @@ TEST_F(Killing, LeavesEveryFileWholeAndLosesNothingSavedEarlier) {
     UserData::SetOriginalRange("1_Open_1", R"({"baseAction":{"AA":"R"},"raisePercent":{}})");
     UserData::SetTrophyLevel_PreFlopTraining(6, 1, RangeSource::builtIn, 2);
 
-    Files before = SavedFiles();
+    std::map<std::string, std::size_t> leftOvers;
+    int restartsWithLeftOvers = 0;
+    std::set<std::string> listedWithoutLog;
+    Files before = RestartAndRead(leftOvers);
     for (int round = 0; round < kills && !HasFailure(); ++round) {
         PlayAndKill(modes[round % modes.size()], round);
-        Files after = SavedFiles();
+        Files after = RestartAndRead(leftOvers);
+        restartsWithLeftOvers += !leftOvers.empty();
+        listedWithoutLog.merge(ListedWithoutLog(after));
         EXPECT_THAT(after, Each(Key(Not(HasSubstr(".damaged")))));
         for (const auto& [name, old] : before) EXPECT_TRUE(after.contains(name)) << name;
         for (const auto& [name, bytes] : after) {
@@ -100,6 +130,12 @@ TEST_F(Killing, LeavesEveryFileWholeAndLosesNothingSavedEarlier) {
         before = std::move(after);
     }
     EXPECT_GT(before.size(), 2) << "the game saved nothing";
+    const auto sum = [](std::size_t total, const auto& file) { return total + file.second; };
+    EXPECT_EQ(restartsWithLeftOvers, 0)
+        << "at last " << leftOvers.size() << " files of "
+        << std::accumulate(leftOvers.begin(), leftOvers.end(), 0UL, sum) << " bytes were left over";
+    EXPECT_THAT(listedWithoutLog, IsEmpty())
+        << listedWithoutLog.size() << " sessions were listed without a log";
 }
 
 }  // namespace

@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include <functional>
+
 #include "platform/Preferences.h"
 #include "platform/SavedJson.h"
 #include "platform/Storage.h"
@@ -34,7 +38,7 @@ TEST_F(StorageTest, FullDiskIsReportedAndKeepsTheOldFile) {
     EXPECT_THAT(FileNames(), ElementsAre("a.txt"));
 }
 
-TEST_F(StorageTest, ProcessKilledWhileWritingKeepsTheOldFile) {
+TEST_F(StorageTest, ProcessKilledWhileWritingKeepsTheOldFileAndTheNextStartClearsUp) {
     WriteFile("a.txt", "old bytes");
     const auto dieHalfWay = [] {
         const FullDisk fullDisk;
@@ -43,15 +47,95 @@ TEST_F(StorageTest, ProcessKilledWhileWritingKeepsTheOldFile) {
     };
     EXPECT_EXIT(dieHalfWay(), KilledBySignal(SIGKILL), "");
     EXPECT_EQ(ReadFile("a.txt"), "old bytes");
+    std::vector<std::string> names = FileNames();
+    std::erase(names, "a.txt");
+    ASSERT_THAT(names, SizeIs(1)) << "the save left no temporary file";
+    const std::string leftOver = names[0];
+
+    // Only a file of just that kind of name is the game's own, and a link is not even removed.
+    const auto twin = [&](char letter) {
+        std::string name = leftOver;
+        name.back() = name.back() == letter ? letter + 1 : letter;
+        return name;
+    };
+    fs::create_symlink("a.txt", dataFolder / twin('0'));
+    fs::create_directory(dataFolder / twin('2'));
+    for (const std::string& name : {leftOver + "0", leftOver.substr(1)}) WriteFile(name, "the player's");
+    const auto kept = UnorderedElementsAre("a.txt", twin('0'), twin('2'), leftOver + "0", leftOver.substr(1));
+    Storage::Open(dataFolder);
+    EXPECT_THAT(FileNames(), kept);
     EXPECT_TRUE(Storage::Write("a.txt", "later"));
-    EXPECT_THAT(FileNames(), ElementsAre("a.txt"));
+    EXPECT_THAT(FileNames(), kept);
 }
 
-TEST_F(StorageTest, FolderThatCannotBeMadeFailsEveryWrite) {
+TEST_F(StorageTest, FolderThatCannotBeMadeFailsEveryWriteAndOneThatIsALinkIsFollowed) {
     WriteFile("file", "");
     Storage::Open(dataFolder / "file" / "data");
     EXPECT_FALSE(Storage::Write("a.txt", "bytes"));
     EXPECT_THAT(TakeErrors(), SizeIs(2));
+
+    // The player may keep the data elsewhere.
+    fs::create_directory(dataFolder / "elsewhere");
+    fs::create_symlink("elsewhere", dataFolder / "link");
+    Storage::Open(dataFolder / "link");
+    EXPECT_TRUE(Storage::Write("a.txt", "bytes"));
+    EXPECT_EQ(ReadFile("elsewhere/a.txt"), "bytes");
+}
+
+// A data folder that others may write to, with things planted where the game keeps files.
+TEST_F(StorageTest, WhatStandsInAFilesPlaceIsNeitherFollowedNorReplaced) {
+    const fs::path secret = dataFolder / "secret", data = dataFolder / "data";
+    WriteFile("secret", "private key");
+    fs::permissions(secret, fs::perms::owner_read | fs::perms::owner_write);
+    const std::pair<const char*, std::function<void(const fs::path&)>> intruders[] = {
+        {"a link to a private file", [&](const fs::path& at) { fs::create_symlink(secret, at); }},
+        {"a link to nothing", [&](const fs::path& at) { fs::create_symlink(dataFolder / "new", at); }},
+        {"a folder", [](const fs::path& at) { fs::create_directory(at); }},
+        {"a pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+    };
+    const auto places = {"read.txt", "written.txt", "kept.txt.damaged1", "saved.txt.tmp"};
+    for (const auto& [kind, plant] : intruders) {
+        SCOPED_TRACE(kind);
+        fs::remove_all(data);
+        Storage::Open(data);
+        for (const char* name : places) plant(data / name);
+        const fs::file_type planted = fs::symlink_status(data / "read.txt").type();
+        WriteFile("data/kept.txt", "damaged");
+
+        EXPECT_EQ(Storage::Read("read.txt"), std::nullopt);
+        Storage::KeepDamaged("read.txt");
+        EXPECT_FALSE(Storage::Write("read.txt", "new"));
+        EXPECT_FALSE(Storage::Write("written.txt", "new"));
+        Storage::KeepDamaged("kept.txt");
+        EXPECT_TRUE(Storage::Write("saved.txt", "new"));
+        EXPECT_THAT(TakeErrors(),
+                    ElementsAre(HasSubstr("read.txt"), HasSubstr("read.txt"), HasSubstr("written.txt")));
+        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("read.txt"), HasSubstr("kept.txt")));
+
+        for (const char* name : places) EXPECT_EQ(fs::symlink_status(data / name).type(), planted) << name;
+        EXPECT_EQ(ReadFile("data/kept.txt.damaged2"), "damaged");
+        EXPECT_EQ(ReadFile("data/saved.txt"), "new");
+        EXPECT_THAT(FileNames(), ElementsAre("data", "secret"));
+        EXPECT_EQ(ReadFile("secret"), "private key");
+        EXPECT_EQ(std::distance(fs::directory_iterator(data), {}), 7);
+    }
+}
+
+TEST_F(StorageTest, OnlyThePlayerCanReadWhatTheGameMakes) {
+    const mode_t oldMask = umask(0);
+    const fs::path outer = dataFolder / "new", data = outer / "data";
+    Storage::Open(data);
+    EXPECT_TRUE(Storage::Write("a.txt", "bytes"));
+    WriteFile("new/data/b.txt", "damaged");
+    Storage::KeepDamaged("b.txt");
+    TakeWarnings();
+    umask(oldMask);
+    for (const fs::path& folder : {outer, data})
+        EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+    for (const char* name : {"a.txt", "b.txt.damaged1"}) {
+        EXPECT_EQ(fs::status(data / name).permissions(), fs::perms::owner_read | fs::perms::owner_write)
+            << name;
+    }
 }
 
 TEST_F(StorageTest, UnreadableFileIsNotReplacedUntilItHasBeenRead) {

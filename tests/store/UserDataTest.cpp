@@ -91,7 +91,7 @@ TEST_F(UserDataTest, OnAFullDiskSettingsStillChangeButARangeStaysUnsaved) {
         EXPECT_FALSE(UserData::SetTrophyLevel_PreFlopTraining(6, 3, "AI", 1));
         EXPECT_FALSE(UserData::SaveLogData("1", "hand\n", headsUp));
     }
-    EXPECT_THAT(TakeErrors(), SizeIs(5));
+    EXPECT_THAT(TakeErrors(), SizeIs(4));
     EXPECT_TRUE(UserData::IsEnglish());
     EXPECT_EQ(UserData::GetOriginalRange("1_Open_4"), "old");
 }
@@ -122,6 +122,20 @@ TEST_F(UserDataTest, SessionKeepsItsLatestFiguresAndAllItsHands) {
     EXPECT_EQ(ReadFile("Log_17.txt"), "first\n\n\nsecond\n\n\n");
     Restart();
     EXPECT_THAT(UserData::SessionList, ElementsAre(Pair("17", headsUp)));
+}
+
+TEST_F(UserDataTest, SessionIsListedOnlyAsOfTheHandsThatItsLogHolds) {
+    UserData::Initialize();
+    EXPECT_TRUE(UserData::SaveLogData("1", "first\n", headsUp));
+    for (const char* log : {"Log_1.txt", "Log_2.txt"}) {
+        std::filesystem::remove(dataFolder / log);
+        std::filesystem::create_directory(dataFolder / log);
+    }
+    EXPECT_FALSE(UserData::SaveLogData("1", "second\n", {.playerCount = 6, .BB = 10}));
+    EXPECT_FALSE(UserData::SaveLogData("2", "hand\n", headsUp));
+    EXPECT_THAT(TakeErrors(), AllOf(SizeIs(4), Each(HasSubstr("Log_"))));
+    EXPECT_EQ(ReadFile("SessionList.txt"), R"({"1":)" + headsUpJson + "}");
+    EXPECT_THAT(UserData::SessionList, ElementsAre(Pair("1", headsUp)));
 }
 
 TEST_F(UserDataTest, HandLogIsCutAtItsHeaders) {

@@ -5,14 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 #include <stdexcept>
+
+#include "platform/Storage.h"
 
 // The lock is on the folder itself: that needs no right to write, and a crash leaves nothing behind.
 FolderLock::FolderLock(const std::string& folder) {
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    Storage::MakeFolder(folder);
+    descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(descriptor);
         throw std::runtime_error("the game is already running on the data folder " + folder +
