@@ -258,6 +258,9 @@ std::optional<std::string> Storage::Read(const std::string& name) {
 bool Storage::Write(const std::string& name, std::string_view bytes) {
     if (dataFolder.empty()) return FailToWrite(name, "保存先が開かれていません", SaveProblem::WriteFailed);
     if (!IsPlainFileName(name)) return FailToWrite(name, "ファイル名が不正です", SaveProblem::WriteFailed);
+    if (FolderDescriptor() < 0) {
+        return FailToWrite(name, "保存先を開けていません", SaveProblem::FolderReadOnly);
+    }
     if (unreadableFiles.contains(name)) {
         return FailToWrite(name, "読めなかったファイルは上書きしません", SaveProblem::FileUnreadable);
     }

@@ -4,6 +4,7 @@
 
 #include "platform/Preferences.h"
 #include "platform/SavedJson.h"
+#include "platform/SaveStatus.h"
 #include "platform/Storage.h"
 #include "support/DataTest.h"
 #include "support/FullDisk.h"
@@ -72,6 +73,7 @@ TEST_F(StorageTest, FolderThatCannotBeMadeFailsEveryWriteAndOneThatIsALinkIsFoll
     WriteFile("file", "");
     Storage::Open(dataFolder / "file" / "data");
     EXPECT_FALSE(Storage::Write("a.txt", "bytes"));
+    EXPECT_EQ(SaveStatus::Current(), SaveProblem::FolderReadOnly);
     EXPECT_THAT(TakeErrors(), SizeIs(2));
 
     // The player may keep the data elsewhere.

@@ -45,9 +45,10 @@ test('a click hands an address from the server to the browser, and no shell sees
     assert.equal(await until('the address', () => game.openedAddresses()[0]), url);
 });
 
-test('it starts on a data folder that cannot be made', async (t) => {
+test('it starts on a data folder that cannot be made, and says so', async (t) => {
     const game = await WindowGame.start(t, { args: ['--data-dir', '/dev/null/data'] });
-    await game.waitForPicture();
+    await game.waitFor('Layout_Title/Popup_SelectLanguage/English_ClickTarget');
+    await game.waitFor('Kelvo_SystemLayout/SaveNotice/Reason/FolderReadOnly');
     assert.match(game.takeErrors().join(), /Preferences/);
 });
 
