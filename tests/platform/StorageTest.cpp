@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "platform/Preferences.h"
-#include "platform/SavedJson.h"
 #include "platform/SaveStatus.h"
+#include "platform/SavedJson.h"
 #include "platform/Storage.h"
 #include "support/DataTest.h"
 #include "support/FullDisk.h"
