@@ -2,8 +2,9 @@
 
 import assert from 'node:assert/strict';
 import { cpSync, readdirSync, readFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { basename, join } from 'node:path';
 import { test } from 'node:test';
+import { setTimeout as sleep } from 'node:timers/promises';
 import { gzipSync } from 'node:zlib';
 import { openBrowser, PageGame } from '../harness/PageGame.js';
 import { cell, openEditor, saveAndExpect } from '../harness/rangeEditor.js';
@@ -96,10 +97,45 @@ test('a still screen asks for no animation frames, until it is touched', async (
     await until('the game to wake', async () => (await lastRequest()) > beforeTouch);
 });
 
+// The files of the site that the page asks for; the host may keep all but settings.js for good.
+const isDownload = (name) => /\.[0-9a-f]{12}\.\w+$/.test(name) || name === 'settings.js';
+
+test('the page asks for all that it needs while its first script is on its way, and for each once', async (t) => {
+    const browser = await openBrowser(t);
+    const needed = readdirSync(built('web/site')).filter(isDownload).toSorted();
+    const asked = [];
+    let everyAsked;
+    const untilEveryAsked = new Promise((resolve) => (everyAsked = resolve));
+    browser.on('request', (request) => {
+        asked.push(basename(new URL(request.url()).pathname));
+        if (needed.every((name) => asked.includes(name))) everyAsked();
+    });
+    let askedBeforeMain;
+    await browser.route('**/main.*.js', async (route) => {
+        await Promise.race([untilEveryAsked, sleep(5000, null, { ref: false })]);
+        askedBeforeMain = new Set(asked);
+        await route.continue();
+    });
+    const game = await PageGame.open(t, browser, await startServer(t));
+    await game.waitUntilRunning();
+    assert.deepEqual(needed.filter((name) => !askedBeforeMain.has(name)), []);
+    assert.deepEqual(asked.filter(isDownload).toSorted(), needed);
+});
+
+test('it starts on a host that gives the WebAssembly another type', async (t) => {
+    const game = await openPrepared(t, (browser) =>
+        browser.route('**/*.wasm', async (route) => {
+            const body = await (await route.fetch()).body();
+            await route.fulfill({ body, contentType: 'application/octet-stream' });
+        }),
+    );
+    await game.waitUntilRunning();
+});
+
 test('it shows progress, and says so when the download fails', async (t) => {
     let assets;
     const game = await openPrepared(t, (browser) =>
-        browser.route('**/assets.bin*', (route) => (assets = route)),
+        browser.route('**/assets.*.bin', (route) => (assets = route)),
     );
     await until('progress', () => game.page.$eval('progress', (bar) => bar.value > 0 && bar.value < 1));
     await game.screenshot('page-loading');
@@ -107,7 +143,7 @@ test('it shows progress, and says so when the download fails', async (t) => {
     await (await until('the request', () => assets)).fulfill({ status: 404 });
     await game.waitForMessage('failed');
     await game.screenshot('page-failed');
-    assert.match(game.takeErrors().join(), /assets\.bin.*404/);
+    assert.match(game.takeErrors().join(), /assets\.\w+\.bin: HTTP 404/);
 });
 
 test('it says so when there is no WebGL', async (t) => {
@@ -346,7 +382,7 @@ test('a page that the browser will not open is offered as a link', async (t) => 
     const address = new URL('/sponsor', game.page.url()).href;
     await game.page.evaluate(async (address) => {
         window.open = () => null;
-        (await import('./messages.js')).openAddress(address);
+        (await import(document.querySelector('link[href^="messages."]').href)).openAddress(address);
     }, address);
     await game.screenshot('page-link');
 

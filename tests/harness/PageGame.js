@@ -23,14 +23,22 @@ function findChromium() {
     );
 }
 
-// A browser with an empty profile, which reaches nothing but loopback.
+// The browser reaches nothing but loopback.
+const launchOptions = () => ({
+    executablePath: findChromium(),
+    args: ['--enable-unsafe-swiftshader', '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'],
+});
+
+// A browser with an empty profile.
 export async function openBrowser(t, device = phone) {
-    const browser = await chromium.launch({
-        executablePath: findChromium(),
-        args: ['--enable-unsafe-swiftshader', '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'],
-    });
+    const browser = await chromium.launch(launchOptions());
     atEnd(t, () => browser.close());
     return browser.newContext(device);
+}
+
+// A browser that keeps its profile, with its cache, in `folder` until the next launch.
+export function openProfile(folder, device = phone) {
+    return chromium.launchPersistentContext(folder, { ...launchOptions(), ...device });
 }
 
 export class PageGame extends Game {

@@ -13,7 +13,6 @@ import {
 } from './messages.js';
 import { watchPointer } from './pointer.js';
 import { loadSavedData, mirrorFolder } from './saved-data.js';
-import settings from './settings.js';
 
 // Where WebHost.cpp looks for them.
 const assetFolder = '/assets';
@@ -45,11 +44,12 @@ function locate(game, path) {
 }
 
 async function play() {
-    const [{ createGame, wasmBinary, assets }, saved] = await Promise.all([
-        download(showProgress),
+    const [{ game, assets }, saved, { default: settings }] = await Promise.all([
+        download(showProgress, { openAddress, dataChanged: () => false }),
         awaitSavedData(),
+        // The host may edit them at any time, so the browser asks for them anew, and nothing waits for that.
+        import('./settings.js'),
     ]);
-    const game = await createGame({ wasmBinary, openAddress, dataChanged: () => false });
     fillFolder(game.FS, assetFolder, assets);
     fillFolder(game.FS, dataFolder, saved?.files ?? []);
     if (saved) {
