@@ -22,8 +22,13 @@ void Decode(const std::string& png, Image& image) {
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
         stbi_load_from_memory(Bytes(png), static_cast<int>(png.size()), &width, &height, nullptr, channels),
         stbi_image_free);
-    image.rgba.resize(std::size_t{channels} * image.width * image.height);
-    if (pixels) std::copy_n(pixels.get(), image.rgba.size(), image.rgba.begin());
+    // Filling the bytes before copying them would cost as much as the copy.
+    const std::size_t size = std::size_t{channels} * image.width * image.height;
+    if (pixels) {
+        image.rgba.assign(pixels.get(), pixels.get() + size);
+    } else {
+        image.rgba.assign(size, 0);
+    }
 }
 
 // These two loops are most of the cost of a screen's first picture. They keep to local pointers, since after

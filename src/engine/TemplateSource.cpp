@@ -91,6 +91,32 @@ std::vector<Json> Unroll(Json node, TemplateBudget& budget) {
     return copies;
 }
 
+TemplateSource::Definitions TakeDefinitions(Json& file) {
+    TemplateSource::Definitions definitions;
+    for (const Json& path : Take(file, "import")) definitions.imports.push_back(path.get<std::string>());
+    Json fileColors = Take(file, "colors"), filePieces = Take(file, "define");
+    for (const auto& [name, code] : fileColors.items()) definitions.colors[name] = code.get<std::string>();
+    for (auto& [name, piece] : filePieces.items()) definitions.pieces[name] = std::move(piece);
+    return definitions;
+}
+
+// Every template imports the shared styles, and most import more, so each file is read only once as long
+// as its text stays the same.
+std::shared_ptr<const TemplateSource::Definitions> DefinitionsOf(const std::string& path,
+                                                                 const std::string& text) {
+    struct Read {
+        std::string text;
+        std::shared_ptr<const TemplateSource::Definitions> definitions;
+    };
+    static std::map<std::string, Read> files;
+    Read& file = files[path];
+    if (!file.definitions || file.text != text) {
+        Json parsed = ParseFile(path, text);
+        file = {text, std::make_shared<const TemplateSource::Definitions>(TakeDefinitions(parsed))};
+    }
+    return file.definitions;
+}
+
 // "if" drops a node when its value is null or false.
 bool TakeCondition(Json& node) {
     if (!node.contains("if")) return true;
@@ -101,24 +127,22 @@ bool TakeCondition(Json& node) {
 }  // namespace
 
 TemplateSource::TemplateSource(const std::string& path, const std::string& text)
-    : root(ParseFile(path, text)) {
+    : root(ParseFile(path, text)), own(TakeDefinitions(root)) {
     Import(sharedStyles);
-    TakeDefinitions(root);
+    Use(own);
 }
 
 void TemplateSource::Import(const std::string& path) {
     if (!imported.insert(path).second) return;
     const auto text = Resources::Read(path + ".json");
     if (!text) throw std::runtime_error(path + ".json がありません");
-    Json file = ParseFile(path, *text);
-    TakeDefinitions(file);
+    Use(*importedFiles.emplace_back(DefinitionsOf(path, *text)));
 }
 
-void TemplateSource::TakeDefinitions(Json& file) {
-    for (const Json& path : Take(file, "import")) Import(path.get<std::string>());
-    Json fileColors = Take(file, "colors"), filePieces = Take(file, "define");
-    for (const auto& [name, code] : fileColors.items()) colors[name] = code.get<std::string>();
-    for (auto& [name, piece] : filePieces.items()) pieces[name] = std::move(piece);
+void TemplateSource::Use(const Definitions& file) {
+    for (const std::string& path : file.imports) Import(path);
+    for (const auto& [name, code] : file.colors) colors[name] = code;
+    for (const auto& [name, piece] : file.pieces) pieces[name] = &piece;
 }
 
 Json TemplateSource::Flatten(Json node) const {
@@ -144,7 +168,7 @@ Json TemplateSource::Expand(Json node, const Json& inherited, std::set<std::stri
     for (const Json& name : names) {
         const auto found = pieces.find(name.get<std::string>());
         if (found == pieces.end()) throw std::runtime_error("use " + name.dump() + " は定義されていません");
-        Json piece = budget.Copy(found->second), parameters = Take(piece, "params");
+        Json piece = budget.Copy(*found->second), parameters = Take(piece, "params");
         Json handedOn = budget.Copy(arguments);
         for (auto& [key, value] : parameters.items()) {
             declared.insert(key);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,15 +26,26 @@ public:
     // The colour code that `name` stands for, or `name` itself.
     const std::string& ColorCode(const std::string& name) const;
 
+    // What a file defines: the files that it imports, its colours and its pieces.
+    struct Definitions {
+        std::vector<std::string> imports;
+        std::map<std::string, std::string> colors;
+        std::map<std::string, Json> pieces;
+    };
+
 private:
     // An argument that a piece does not declare is handed on to the pieces that it is built on.
     Json Expand(Json node, const Json& inherited, std::set<std::string>& declared, int depth) const;
     void Import(const std::string& path);
-    void TakeDefinitions(Json& file);
+    // Imports first, so that the file's own definitions replace theirs.
+    void Use(const Definitions& file);
 
     mutable TemplateBudget budget;
     Json root;
+    const Definitions own;
     std::set<std::string> imported;
-    std::map<std::string, Json> pieces;
+    // Those that this template uses, which `pieces` points into.
+    std::vector<std::shared_ptr<const Definitions>> importedFiles;
+    std::map<std::string, const Json*> pieces;
     std::map<std::string, std::string> colors;
 };

@@ -53,6 +53,28 @@ TEST_F(TemplateTest, PiecesTakeParametersAndLaterKeysWin) {
     EXPECT_EQ(key.Find("Text").GetColor(), (Color{1, 0, 0, 128 / 255.0f}));
 }
 
+// Templates share what they import: what one makes of a piece leaves it as written, and a file that has
+// changed is read again.
+TEST_F(TemplateTest, ImportedPiecesStayAsWrittenUntilTheirFileChanges) {
+    const auto writeFace = [this](const std::string& color) {
+        WriteResource("Layout/Test/Face.json", R"({"colors": {"alarm": ")" + color + R"("}, "define": {
+            "Face": {"params": {"label": "?"}, "color": "alarm", "children": [{"name": "Text", "text": "<${label}>"}]}
+        }})");
+    };
+    const auto face = [](const std::string& with) {
+        return Parse(R"({"import": ["Layout/Test/Face"], "children": [{"name": "Key", "use": "Face")" + with +
+                     "}]}");
+    };
+    writeFace("#ff0000");
+    EXPECT_EQ(face(R"(, "with": {"label": 7})")->Find("Key/Text").Text(), "<7>");
+    const ObjectTemplate plain = face("");
+    EXPECT_EQ(plain->Find("Key/Text").Text(), "<?>");
+    EXPECT_EQ(plain->Find("Key").GetColor(), (Color{1, 0, 0, 1}));
+
+    writeFace("#0000ff");
+    EXPECT_EQ(face("")->Find("Key").GetColor(), (Color{0, 0, 1, 1}));
+}
+
 TEST_F(TemplateTest, RepeatFillsRowsOfColumns) {
     const ObjectTemplate tree = Parse(R"({"children": [
         {"name": "Key${item}", "repeat": [1, 2, {"item": "C"}], "at": [5, 5], "step": [30, -40], "columns": 2}

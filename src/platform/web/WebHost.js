@@ -6,4 +6,18 @@ mergeInto(LibraryManager.library, {
     js_data_changed: function () {
         return Module['dataChanged']();
     },
+
+    // Every call that may throw goes through the function table, many thousand times while a screen is
+    // built. A build optimised for size would ask the table itself each time, which is slow; this keeps a
+    // copy of what it gave.
+    $wasmTableMirror: [],
+    $setWasmTableEntry__deps: ['$wasmTableMirror'],
+    $setWasmTableEntry: function (index, func) {
+        wasmTable.set(index, func);
+        wasmTableMirror[index] = func;
+    },
+    $getWasmTableEntry__deps: ['$wasmTableMirror'],
+    $getWasmTableEntry: function (index) {
+        return wasmTableMirror[index] || (wasmTableMirror[index] = wasmTable.get(index));
+    },
 });
