@@ -8,8 +8,8 @@
 namespace Storage {
 
 // Makes `folder` the data folder, creating it if need be, and forgets what was read from an earlier one.
-// Opening the same folder again is like a restart: it removes what saves that were cut off left behind. A
-// link in the folder's place is refused.
+// Opening the same folder again is like a restart: it removes what saves that were cut off left behind. The
+// folder itself may be a link, as the player chose it; nothing inside it is followed.
 void Open(const std::string& folder);
 
 // Makes `folder` and whatever leads to it, where missing, for the player alone. Gives 0 or the errno that

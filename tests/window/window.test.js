@@ -2,7 +2,7 @@
 
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
-import { chmodSync, copyFileSync, writeFileSync } from 'node:fs';
+import { chmodSync, copyFileSync, symlinkSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import { promisify } from 'node:util';
@@ -23,10 +23,13 @@ test('it opens at the asked size, draws, and draws again after a resize', async 
     await game.screenshot('window');
 });
 
-test('data outlives a restart, and a second instance on the folder is refused', async (t) => {
+test('data outlives a restart, and a second instance on the folder is refused, even by a link', async (t) => {
     const game = await WindowGame.start(t);
     await game.waitForPreference('BootCount', 1);
     await assertRefused(launch(t, game.env, ['--data-dir', game.dataFolder]), /already running/);
+    const link = join(temporaryFolder(t), 'data');
+    symlinkSync(game.dataFolder, link);
+    await assertRefused(launch(t, game.env, ['--data-dir', link]), /already running/);
     await game.restart();
     await game.waitForPreference('BootCount', 2);
 });
