@@ -25,15 +25,25 @@ struct Vertex {
 };
 
 struct DrawList {
+    // How a batch is shaded. Most pixels lie well inside a box, where its edge needs no working out.
+    enum class Pass {
+        Opaque,  // the fill alone, replacing what is beneath
+        Plain,   // the fill alone, blended
+        Edged,   // the fill cut out by the box's distance field, blended
+    };
     // One draw call.
     struct Batch {
-        Rect clip;
+        Rect clip;  // on whole pixels
         int firstQuad;
         int quadCount;
+        Pass pass;
     };
     // As many as 16-bit indices reach.
     static constexpr int maxQuadsPerBatch = 16384;
 
     std::vector<Vertex> vertices;  // four a quad
     std::vector<Batch> batches;
+
+    // The pixels that drawing the list shades, over-draw included, in areas of the display.
+    double ShadedArea(Vec2 displaySize) const;
 };

@@ -3,8 +3,10 @@
 #include <GLES2/gl2.h>
 
 #include <cstddef>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -39,15 +41,10 @@ void main() {
     end = endColor;
 })";
 
-constexpr const char* fragmentShader = R"(
+constexpr const char* fillShader = R"(
 uniform sampler2D atlas;
 
-void main() {
-    vec2 corner = abs(place.xy) - extent + shape.x;
-    float outside = length(max(corner, 0.0)) + min(max(corner.x, corner.y), 0.0) - shape.x;
-    float coverage = smoothstep(0.0, 1.0, 0.5 - outside / shape.z);
-    if (shape.y > 0.0) coverage *= clamp(0.5 + outside + shape.y, 0.0, 1.0);
-
+vec4 Fill() {
     vec4 paint = start * texture2D(atlas, place.zw);
     if (shape.w > 0.5) {
         vec2 unit = place.xy / extent;
@@ -57,7 +54,22 @@ void main() {
         float noise = fract(52.9829 * fract(dot(gl_FragCoord.xy, vec2(0.0671106, 0.00583715)))) - 0.5;
         paint.rgb += noise * paint.a * 0.98 / 255.0;
     }
-    gl_FragColor = paint * coverage;
+    return paint;
+})";
+
+// Where the box's edge is certain, as well inside it.
+constexpr const char* plainShader = R"(
+void main() {
+    gl_FragColor = Fill();
+})";
+
+constexpr const char* edgedShader = R"(
+void main() {
+    vec2 corner = abs(place.xy) - extent + shape.x;
+    float outside = length(max(corner, 0.0)) + min(max(corner.x, corner.y), 0.0) - shape.x;
+    float coverage = smoothstep(0.0, 1.0, 0.5 - outside / shape.z);
+    if (shape.y > 0.0) coverage *= clamp(0.5 + outside + shape.y, 0.0, 1.0);
+    gl_FragColor = Fill() * coverage;
 })";
 
 struct Attribute {
@@ -76,18 +88,17 @@ constexpr Attribute attributes[] = {
     {"endColor", 4, GL_UNSIGNED_BYTE, offsetof(Vertex, endColor)},
 };
 
-void AttachShader(GLuint program, GLenum kind, const char* body) {
+void AttachShader(GLuint program, GLenum kind, std::initializer_list<const char*> sources) {
     const GLuint shader = glCreateShader(kind);
-    const char* const sources[] = {varyings, body};
-    glShaderSource(shader, 2, sources, nullptr);
+    glShaderSource(shader, static_cast<GLsizei>(sources.size()), sources.begin(), nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
 }
 
-GLuint BuildProgram() {
+GLuint BuildProgram(const char* shading) {
     const GLuint program = glCreateProgram();
-    AttachShader(program, GL_VERTEX_SHADER, vertexShader);
-    AttachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
+    AttachShader(program, GL_VERTEX_SHADER, {varyings, vertexShader});
+    AttachShader(program, GL_FRAGMENT_SHADER, {varyings, fillShader, shading});
     for (GLuint i = 0; i < std::size(attributes); ++i) glBindAttribLocation(program, i, attributes[i].name);
     glLinkProgram(program);
 
@@ -132,9 +143,10 @@ GLint Whole(float pixels) {
 }  // namespace
 
 Renderer::Renderer() {
-    const GLuint program = BuildProgram();
-    glUseProgram(program);
-    scalesLocation = glGetUniformLocation(program, "scales");
+    for (const auto& [program, shading] : {std::pair{&plain, plainShader}, std::pair{&edged, edgedShader}}) {
+        program->id = BuildProgram(shading);
+        program->scalesLocation = glGetUniformLocation(program->id, "scales");
+    }
     for (GLuint i = 0; i < std::size(attributes); ++i) glEnableVertexAttribArray(i);
 
     BindNewBuffer(GL_ARRAY_BUFFER);
@@ -146,7 +158,6 @@ Renderer::Renderer() {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 
-    glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(0, 0, 0, 1);
 }
@@ -170,11 +181,21 @@ void Renderer::Draw(const DrawList& list, Atlas& atlas, Vec2 displaySize) {
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
 
-    glUniform3f(scalesLocation, 2 / displaySize.x, -2 / displaySize.y,
-                1.0f / static_cast<float>(textureSide));
+    for (const Program* program : {&plain, &edged}) {
+        glUseProgram(program->id);
+        glUniform3f(program->scalesLocation, 2 / displaySize.x, -2 / displaySize.y,
+                    1.0f / static_cast<float>(textureSide));
+    }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(Vertex)),
                  list.vertices.data(), GL_STREAM_DRAW);
     for (const DrawList::Batch& batch : list.batches) {
+        // Blending, the dearest step of a software renderer, is left out where nothing shows through.
+        if (batch.pass == DrawList::Pass::Opaque) {
+            glDisable(GL_BLEND);
+        } else {
+            glEnable(GL_BLEND);
+        }
+        glUseProgram(batch.pass == DrawList::Pass::Edged ? edged.id : plain.id);
         const Rect& clip = batch.clip;
         glScissor(Whole(clip.min.x), Whole(displaySize.y) - Whole(clip.max.y),
                   Whole(clip.max.x) - Whole(clip.min.x), Whole(clip.max.y) - Whole(clip.min.y));

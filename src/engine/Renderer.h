@@ -15,6 +15,12 @@ public:
 private:
     void UpdateTexture(Atlas& atlas);
 
-    int scalesLocation = 0;
+    struct Program {
+        unsigned id = 0;
+        int scalesLocation = 0;
+    };
+
+    Program plain;  // inside a box, where its edge needs no working out
+    Program edged;
     int textureSide = 0;
 };

@@ -80,12 +80,43 @@ TEST_F(DrawingTest, FrameIsDrawnExactlyWhenSomethingShownHasChanged) {
     }
 }
 
-TEST_F(DrawingTest, WhatIsOutOfViewIsSkippedAndTheRestIsOneDrawCall) {
+TEST_F(DrawingTest, WhatIsOutOfViewIsSkippedAndTheRestIsOneDrawCallAKind) {
     Node& row = Build(R"({"size": 50, "fill": "gold", "picture": "Kelvo/WhiteRect", "text": "ab"})");
-    EXPECT_EQ(App().Paint().batches.size(), 1);
-    EXPECT_EQ(App().Paint().batches.at(0).quadCount, 4);
+    const DrawList& list = App().Paint();
+    ASSERT_EQ(list.batches.size(), 2);
+    EXPECT_EQ(list.batches.at(0).pass, DrawList::Pass::Opaque);
+    EXPECT_EQ(list.batches.at(1).pass, DrawList::Pass::Plain);
+    EXPECT_EQ(list.vertices.size(), 4 * 4);
     row.SetPosition({0, -500});
     EXPECT_TRUE(App().Paint().batches.empty());
+}
+
+// In display areas, of what the batches of one pass shade.
+double AreaOf(const DrawList& list, DrawList::Pass pass) {
+    DrawList part{list.vertices, {}};
+    std::copy_if(list.batches.begin(), list.batches.end(), std::back_inserter(part.batches),
+                 [&](const DrawList::Batch& batch) { return batch.pass == pass; });
+    return part.ShadedArea(Camera::displaySize);
+}
+
+TEST_F(DrawingTest, NothingOutsideTheDisplayOrUnderAnOpaqueBoxIsDrawn) {
+    Build(R"({"size": 4000, "fill": ["#0e141b", "#17222e"], "children": [
+        {"size": [640, 360], "radius": 180, "fill": "#14694a", "shadow": ["#000000", 20, 8]},
+        {"size": [640, 360], "radius": 180, "border": ["#33465a", 3]},
+        {"at": [0, 200], "size": [800, 100], "fill": "#ff000080"}
+    ]})");
+    const DrawList& list = App().Paint();
+    const Rect display{{}, Camera::displaySize};
+    for (const Vertex& vertex : list.vertices) {
+        ASSERT_TRUE(display.Grown(0.01f).Contains(vertex.position))
+            << vertex.position.x << ", " << vertex.position.y;
+    }
+    // The translucent band is drawn over what it covers, and the blurred shadow, the rim and the ring add
+    // their edges.
+    const double band = 800.0 * 100 / (display.Size().x * display.Size().y);
+    EXPECT_LT(list.ShadedArea(Camera::displaySize), 1 + band + 0.15);
+    EXPECT_LT(AreaOf(list, DrawList::Pass::Edged), 0.1);
+    EXPECT_GT(AreaOf(list, DrawList::Pass::Opaque), 0.9);
 }
 
 TEST_F(DrawingTest, FullAtlasMakesRoomForWhatIsShownNow) {

@@ -87,6 +87,35 @@ void Frame(benchmark::State& state) {
 }
 BENCHMARK(Frame)->Apply(ForEveryScreen)->Iterations(600);
 
+// What a frame shades, in areas of the display and over-draw included, at its most while the busiest screens
+// move. The budget is 1.5.
+void ShadedArea(benchmark::State& state) {
+    Sitting sitting;
+    Driver& driver = sitting.driver;
+    const std::pair<const char*, std::function<void()>> scenes[] = {
+        {Screens::title, [&] { driver.RunFor(2); }},
+        {Screens::training,
+         [&] {
+             for (int i = 0; i < 10; ++i) DrillSteps::Answer(driver, Holdem::ActionType::Fold);
+         }},
+        {Screens::game, [&] { RingSteps::PlayHands(driver, 5); }},
+        {Screens::trainingResult, [&] { driver.RunFor(3); }},
+    };
+    const auto& [screen, play] = scenes[state.range()];
+    state.SetLabel(screen);
+    double most = 0;
+    for (auto _ : state) {
+        sitting.Switch(screen);
+        driver.afterFrame = [&] {
+            most = std::max(most, driver.App().Paint().ShadedArea(Camera::displaySize));
+        };
+        play();
+        driver.afterFrame = nullptr;
+    }
+    state.counters["displayAreas"] = most;
+}
+BENCHMARK(ShadedArea)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The budget is 8 ms.
 void SwitchScreen(benchmark::State& state) {
     Sitting sitting;
