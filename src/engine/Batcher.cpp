@@ -299,6 +299,7 @@ void Batcher::Hide() {
         std::array<Rect, mostCuts> parts{piece->area};
         int count = 1;
         for (const Rect& occluder : occluders) {
+            if (occluder.Overlap(piece->area).IsEmpty()) continue;
             std::array<Rect, mostCuts> next;
             int nextCount = 0;
             for (int i = 0; i < count; ++i) {
@@ -437,6 +438,7 @@ Rect CellAt(int column, int row) {
 }  // namespace
 
 bool Batcher::Touches(const Slot& slot, const Rect& bounds) const {
+    if (slot.extent.Overlap(bounds).IsEmpty()) return false;
     const auto [left, right, top, bottom] = CellsOf(bounds, columns, rows);
     for (int row = top; row <= bottom; ++row) {
         for (int column = left; column <= right; ++column) {
@@ -449,6 +451,11 @@ bool Batcher::Touches(const Slot& slot, const Rect& bounds) const {
 }
 
 void Batcher::Mark(Slot& slot, const Rect& bounds) const {
+    slot.extent =
+        slot.vertices.empty()
+            ? bounds
+            : Rect{{std::min(slot.extent.min.x, bounds.min.x), std::min(slot.extent.min.y, bounds.min.y)},
+                   {std::max(slot.extent.max.x, bounds.max.x), std::max(slot.extent.max.y, bounds.max.y)}};
     const auto [left, right, top, bottom] = CellsOf(bounds, columns, rows);
     for (int row = top; row <= bottom; ++row) {
         for (int column = left; column <= right; ++column) {

@@ -56,6 +56,7 @@ private:
         Pass pass;
         Rect clip;
         std::vector<Vertex> vertices;
+        Rect extent;                             // around all of them
         std::vector<std::array<Rect, 2>> cells;  // empty ones are all zero
     };
 
