@@ -336,7 +336,7 @@ void Batcher::Finish(DrawList& list) {
         int runCount = 0;
         for (auto run = first; run != end && runCount < 2;) {
             const auto runEnd = std::find_if(run, end, [&](const Piece& p) { return p.pass != run->pass; });
-            runs[runCount] = {run, runEnd};
+            runs[runCount] = std::span<const Piece>(&*run, static_cast<std::size_t>(runEnd - run));
             targets[runCount] = SlotFor(runs[runCount]);
             ++runCount;
             run = runEnd;
