@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -157,6 +158,36 @@ void Stairs(const Side& along, const Side& across, bool alongY, float inner, flo
     }
 }
 
+// FNV-1a over what a quad draws.
+std::uint64_t KeyOf(const Batcher::Quad& quad, const Rect& clip) {
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto add = [&](float value) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        for (int i = 0; i < 4; ++i) hash = (hash ^ ((bits >> (8 * i)) & 0xff)) * 1099511628211ull;
+    };
+    for (const Vec2 v : {quad.centre, quad.right, quad.up, quad.halfSize, quad.texels.min, quad.texels.max,
+                         clip.min, clip.max}) {
+        add(v.x);
+        add(v.y);
+    }
+    for (const float value : {quad.radius, quad.ringWidth, quad.softness, static_cast<float>(quad.fill)})
+        add(value);
+    for (const Color& color : {quad.color, quad.endColor}) {
+        for (const float channel : {color.r, color.g, color.b, color.a}) add(channel);
+    }
+    return hash;
+}
+
+// Around every pixel that a quad may touch, on whole pixels.
+Rect ReachOf(const Batcher::Quad& quad) {
+    const Vec2 reach = quad.halfSize + Vec2{quad.softness, quad.softness} * 0.5f;
+    const Vec2 extent{std::abs(quad.right.x) * reach.x + std::abs(quad.up.x) * reach.y,
+                      std::abs(quad.right.y) * reach.x + std::abs(quad.up.y) * reach.y};
+    const Vec2 min = quad.centre - extent, max = quad.centre + extent;
+    return {{std::floor(min.x), std::floor(min.y)}, {std::ceil(max.x), std::ceil(max.y)}};
+}
+
 }  // namespace
 
 void Batcher::Begin(Vec2 displaySize) {
@@ -164,6 +195,7 @@ void Batcher::Begin(Vec2 displaySize) {
     columns = static_cast<int>(std::ceil(displaySize.x / cellSide));
     rows = static_cast<int>(std::ceil(displaySize.y / cellSide));
     shapes.clear();
+    boxes.clear();
     pieces.clear();
     slotCount = 0;
 }
@@ -180,6 +212,7 @@ void Batcher::Add(const Quad& quad, const Rect& clip) {
     if (whole.IsEmpty()) return;
     const int shape = static_cast<int>(shapes.size());
     shapes.push_back({quad, whole, isUpright});
+    boxes.push_back({KeyOf(quad, whole), ReachOf(quad).Overlap(whole)});
 
     const std::array<float, 6> x = isUpright ? OnPixels(quad.centre.x, xCuts) : Exactly(xCuts);
     const std::array<float, 6> y = isUpright ? OnPixels(quad.centre.y, yCuts) : Exactly(yCuts);
@@ -347,6 +380,7 @@ void Batcher::Finish(DrawList& list) {
 
     list.vertices.clear();
     list.batches.clear();
+    std::swap(list.boxes, boxes);
     for (int i = 0; i < slotCount; ++i) {
         const Slot& slot = slots[i];
         const int quadCount = static_cast<int>(slot.vertices.size() / 4);

@@ -69,6 +69,7 @@ private:
     Rect display;
     int columns = 0, rows = 0;
     std::vector<Shape> shapes;
+    std::vector<DrawList::Box> boxes;
     std::vector<Piece> pieces, shown;
     std::vector<Rect> occluders;
     std::vector<Rect> stairs;

@@ -34,10 +34,11 @@ double AreaOf(const Polygon& polygon) {
 
 }  // namespace
 
-double DrawList::ShadedArea(Vec2 displaySize) const {
+double DrawList::ShadedArea(Vec2 displaySize, const Rect& within) const {
     double pixels = 0;
     for (const Batch& batch : batches) {
-        const Rect area = batch.clip.Overlap({{}, displaySize});
+        const Rect area = batch.clip.Overlap({{}, displaySize}).Overlap(within);
+        if (area.IsEmpty()) continue;
         for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
             Polygon polygon;
             for (const int corner : {0, 1, 3, 2})

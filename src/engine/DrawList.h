@@ -41,9 +41,17 @@ struct DrawList {
     // As many as 16-bit indices reach.
     static constexpr int maxQuadsPerBatch = 16384;
 
+    // A box of the frame as painted, before it was cut and sorted: a key of its look and where it may draw.
+    struct Box {
+        std::uint64_t key;
+        Rect bounds;  // on whole pixels
+    };
+
     std::vector<Vertex> vertices;  // four a quad
     std::vector<Batch> batches;
+    std::vector<Box> boxes;  // in the order of painting
 
-    // The pixels that drawing the list shades, over-draw included, in areas of the display.
-    double ShadedArea(Vec2 displaySize) const;
+    // The pixels that drawing the list shades, over-draw included, in areas of the display; of those `within`
+    // alone when it is given.
+    double ShadedArea(Vec2 displaySize, const Rect& within = Rect::Everything()) const;
 };

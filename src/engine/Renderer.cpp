@@ -72,6 +72,31 @@ void main() {
     gl_FragColor = Fill() * coverage;
 })";
 
+// Copies the kept frame to the display, pixel for pixel.
+constexpr const char* copyVertexShader = R"(
+attribute vec2 corner;
+
+void main() {
+    gl_Position = vec4(corner, 0.0, 1.0);
+})";
+
+// Half floats would miss pixels of a wide frame.
+constexpr const char* copyFragmentShader = R"(
+#if defined(GL_FRAGMENT_PRECISION_HIGH)
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D frame;
+uniform vec2 pixelSize;  // of the frame's texture coordinates
+
+void main() {
+    gl_FragColor = texture2D(frame, gl_FragCoord.xy * pixelSize);
+})";
+
+// The texture units of the two textures.
+constexpr int atlasUnit = 0, frameUnit = 1;
+
 struct Attribute {
     const char* name;
     GLint count;
@@ -95,11 +120,13 @@ void AttachShader(GLuint program, GLenum kind, std::initializer_list<const char*
     glAttachShader(program, shader);
 }
 
-GLuint BuildProgram(const char* shading) {
+GLuint BuildProgram(std::initializer_list<const char*> vertexSources,
+                    std::initializer_list<const char*> fragmentSources) {
     const GLuint program = glCreateProgram();
-    AttachShader(program, GL_VERTEX_SHADER, {varyings, vertexShader});
-    AttachShader(program, GL_FRAGMENT_SHADER, {varyings, fillShader, shading});
+    AttachShader(program, GL_VERTEX_SHADER, vertexSources);
+    AttachShader(program, GL_FRAGMENT_SHADER, fragmentSources);
     for (GLuint i = 0; i < std::size(attributes); ++i) glBindAttribLocation(program, i, attributes[i].name);
+    glBindAttribLocation(program, 0, "corner");
     glLinkProgram(program);
 
     GLint isLinked = GL_FALSE;
@@ -112,10 +139,11 @@ GLuint BuildProgram(const char* shading) {
     return program;
 }
 
-void BindNewBuffer(GLenum target) {
+GLuint BindNewBuffer(GLenum target) {
     GLuint buffer = 0;
     glGenBuffers(1, &buffer);
     glBindBuffer(target, buffer);
+    return buffer;
 }
 
 void UploadQuadIndices() {
@@ -144,12 +172,18 @@ GLint Whole(float pixels) {
 
 Renderer::Renderer() {
     for (const auto& [program, shading] : {std::pair{&plain, plainShader}, std::pair{&edged, edgedShader}}) {
-        program->id = BuildProgram(shading);
+        program->id = BuildProgram({varyings, vertexShader}, {varyings, fillShader, shading});
         program->scalesLocation = glGetUniformLocation(program->id, "scales");
     }
-    for (GLuint i = 0; i < std::size(attributes); ++i) glEnableVertexAttribArray(i);
+    copy = BuildProgram({copyVertexShader}, {copyFragmentShader});
+    glUseProgram(copy);
+    glUniform1i(glGetUniformLocation(copy, "frame"), frameUnit);
+    copyPixelSizeLocation = glGetUniformLocation(copy, "pixelSize");
 
-    BindNewBuffer(GL_ARRAY_BUFFER);
+    constexpr float corners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
+    cornerBuffer = BindNewBuffer(GL_ARRAY_BUFFER);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    quadBuffer = BindNewBuffer(GL_ARRAY_BUFFER);
     BindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
     UploadQuadIndices();
 
@@ -158,28 +192,81 @@ Renderer::Renderer() {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 
+    glGenFramebuffers(1, &frameBuffer);
+    glActiveTexture(GL_TEXTURE0 + frameUnit);
+    glGenTextures(1, &frameTexture);
+    glBindTexture(GL_TEXTURE_2D, frameTexture);
+    for (const GLenum parameter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, parameter, GL_NEAREST);
+    for (const GLenum parameter : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, parameter, GL_CLAMP_TO_EDGE);
+    glActiveTexture(GL_TEXTURE0 + atlasUnit);
+
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(0, 0, 0, 1);
 }
 
-void Renderer::UpdateTexture(Atlas& atlas) {
+bool Renderer::UpdateTexture(Atlas& atlas) {
+    bool isChanged = false;
     if (textureSide != atlas.Side()) {
         textureSide = atlas.Side();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, textureSide, textureSide, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      nullptr);
+        isChanged = true;
     }
     for (const Atlas::Upload& upload : atlas.TakeUploads()) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, upload.x, upload.y, upload.image.width, upload.image.height,
                         GL_RGBA, GL_UNSIGNED_BYTE, upload.image.rgba.data());
+        isChanged = true;
     }
+    return isChanged;
 }
 
+void Renderer::KeepFrameOf(Vec2 displaySize) {
+    const int width = Whole(displaySize.x), height = Whole(displaySize.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+    if (width == frameWidth && height == frameHeight) return;
+    frameWidth = width;
+    frameHeight = height;
+    glActiveTexture(GL_TEXTURE0 + frameUnit);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glActiveTexture(GL_TEXTURE0 + atlasUnit);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameTexture, 0);
+    changedArea.Forget();
+}
+
+// The frame is kept in a texture, where only what has changed since the last is drawn again, and is then
+// copied to the display, whose pixels a swap may have taken away.
 void Renderer::Draw(const DrawList& list, Atlas& atlas, Vec2 displaySize) {
-    UpdateTexture(atlas);
-    glViewport(0, 0, Whole(displaySize.x), Whole(displaySize.y));
+    // A picture may have taken the place of another in the atlas.
+    if (UpdateTexture(atlas)) changedArea.Forget();
+    KeepFrameOf(displaySize);
+    const Rect changed = changedArea.Of(list, displaySize);
+    if (!changed.IsEmpty()) DrawChanged(list, changed, displaySize);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_BLEND);
+    glUseProgram(copy);
+    glUniform2f(copyPixelSizeLocation, 1.0f / static_cast<float>(frameWidth),
+                1.0f / static_cast<float>(frameHeight));
+    for (GLuint i = 1; i < std::size(attributes); ++i) glDisableVertexAttribArray(i);
+    glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glBindBuffer(GL_ARRAY_BUFFER, quadBuffer);
+}
+
+void Renderer::DrawChanged(const DrawList& list, const Rect& changed, Vec2 displaySize) {
+    glViewport(0, 0, Whole(displaySize.x), Whole(displaySize.y));
     glEnable(GL_SCISSOR_TEST);
+    const auto scissor = [&](const Rect& area) {
+        glScissor(Whole(area.min.x), Whole(displaySize.y) - Whole(area.max.y),
+                  Whole(area.max.x) - Whole(area.min.x), Whole(area.max.y) - Whole(area.min.y));
+    };
+    scissor(changed);
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (GLuint i = 0; i < std::size(attributes); ++i) glEnableVertexAttribArray(i);
 
     for (const Program* program : {&plain, &edged}) {
         glUseProgram(program->id);
@@ -196,9 +283,9 @@ void Renderer::Draw(const DrawList& list, Atlas& atlas, Vec2 displaySize) {
             glEnable(GL_BLEND);
         }
         glUseProgram(batch.pass == DrawList::Pass::Edged ? edged.id : plain.id);
-        const Rect& clip = batch.clip;
-        glScissor(Whole(clip.min.x), Whole(displaySize.y) - Whole(clip.max.y),
-                  Whole(clip.max.x) - Whole(clip.min.x), Whole(clip.max.y) - Whole(clip.min.y));
+        const Rect clip = batch.clip.Overlap(changed);
+        if (clip.IsEmpty()) continue;
+        scissor(clip);
         PointAttributesAt(batch.firstQuad);
         glDrawElements(GL_TRIANGLES, 6 * batch.quadCount, GL_UNSIGNED_SHORT, nullptr);
     }

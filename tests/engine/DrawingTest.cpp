@@ -1,5 +1,6 @@
 #include <sanitizer/lsan_interface.h>
 
+#include "engine/ChangedArea.h"
 #include "engine/Template.h"
 #include "store/UserData.h"
 #include "support/Offscreen.h"
@@ -117,6 +118,57 @@ TEST_F(DrawingTest, NothingOutsideTheDisplayOrUnderAnOpaqueBoxIsDrawn) {
     EXPECT_LT(list.ShadedArea(Camera::displaySize), 1 + band + 0.15);
     EXPECT_LT(AreaOf(list, DrawList::Pass::Edged), 0.1);
     EXPECT_GT(AreaOf(list, DrawList::Pass::Opaque), 0.9);
+}
+
+TEST_F(DrawingTest, OnlyWhatMovesOrAppearsIsChanged) {
+    Node& scene = Build(R"({"size": 4000, "fill": "#0e141b", "children": [
+        {"name": "Left", "at": [-300, 0], "size": 100, "radius": 20, "fill": "#ffffff"},
+        {"name": "Right", "at": [300, 0], "size": 100, "radius": 20, "fill": "#3b8099"},
+        {"name": "Over", "at": [300, 0], "size": 40, "fill": "#e04b4b", "hidden": true}
+    ]})");
+    const Vec2 size = Camera::displaySize;
+    const Vec2 centre = size * 0.5f;
+    ChangedArea changes;
+    EXPECT_EQ(changes.Of(App().Paint(), size), (Rect{{}, size}));
+    EXPECT_TRUE(changes.Of(App().Paint(), size).IsEmpty());
+
+    scene.Find("Left").SetPosition({-280, 0});
+    const Rect moved = changes.Of(App().Paint(), size);
+    // Its edge reaches half a pixel further.
+    EXPECT_EQ(moved, (Rect{centre + Vec2{-351, -51}, centre + Vec2{-229, 51}}));
+
+    scene.Find("Over").Show();
+    EXPECT_EQ(changes.Of(App().Paint(), size), (Rect{centre + Vec2{279, -21}, centre + Vec2{321, 21}}));
+    changes.Forget();
+    EXPECT_EQ(changes.Of(App().Paint(), size), (Rect{{}, size}));
+}
+
+TEST_F(DrawingTest, WhatIsDrawnAgainLooksAsTheWholeFrame) {
+    Node& scene = Build(R"({"size": 4000, "fill": ["#0e141b", "#17222e"], "children": [
+        {"name": "Card", "at": [-200, 0], "size": [120, 170], "radius": 10, "fill": "#ffffff",
+         "border": ["#33465a", 2], "shadow": ["#00000080", 12, 6]},
+        {"name": "Chip", "at": [150, 60], "turn": 30, "size": 80, "radius": 20, "fill": "#e04b4b"},
+        {"name": "Pot", "at": [0, -150], "text": "Pot 15", "fontSize": 40, "ink": "#f1d200"}
+    ]})");
+    RenderOffscreen(App(), 640, 360);
+    const std::function<void()> changes[] = {
+        [&] {
+            scene.Find("Card").SetPosition({-120, 30});
+        },
+        [&] { scene.Find("Chip").Turn(15); },
+        [&] { scene.Find("Pot").SetText("Pot 45"); },
+        [&] { scene.Find("Card").Hide(); },
+    };
+    for (const auto& change : changes) {
+        change();
+        const Image redrawn = RedrawOffscreen(App(), 640, 360);
+        const Image whole = RenderOffscreen(App(), 640, 360);
+        // A box that another no longer overlaps may be shaded by the other program, which rounds otherwise.
+        int largest = 0;
+        for (std::size_t i = 0; i < whole.rgba.size(); ++i)
+            largest = std::max(largest, std::abs(redrawn.rgba[i] - whole.rgba[i]));
+        EXPECT_LE(largest, 1);
+    }
 }
 
 TEST_F(DrawingTest, FullAtlasMakesRoomForWhatIsShownNow) {

@@ -7,6 +7,7 @@
 #include "driver/DrillSteps.h"
 #include "driver/RingSteps.h"
 #include "driver/TitleSteps.h"
+#include "engine/ChangedArea.h"
 #include "engine/Template.h"
 #include "framework/Kelvo_LayoutController.h"
 #include "framework/Kelvo_SystemLayout.h"
@@ -88,7 +89,8 @@ void Frame(benchmark::State& state) {
 BENCHMARK(Frame)->Apply(ForEveryScreen)->Iterations(600);
 
 // What a frame shades, in areas of the display and over-draw included, at its most while the busiest screens
-// move. The budget is 1.5.
+// move; the budget is 1.5. And what a frame that draws only what has changed shades, on average over those
+// that change something.
 void ShadedArea(benchmark::State& state) {
     Sitting sitting;
     Driver& driver = sitting.driver;
@@ -103,16 +105,24 @@ void ShadedArea(benchmark::State& state) {
     };
     const auto& [screen, play] = scenes[state.range()];
     state.SetLabel(screen);
-    double most = 0;
+    double most = 0, drawn = 0;
+    int frames = 0;
+    ChangedArea changes;
     for (auto _ : state) {
         sitting.Switch(screen);
         driver.afterFrame = [&] {
-            most = std::max(most, driver.App().Paint().ShadedArea(Camera::displaySize));
+            const DrawList& list = driver.App().Paint();
+            most = std::max(most, list.ShadedArea(Camera::displaySize));
+            const Rect changed = changes.Of(list, Camera::displaySize);
+            if (changed.IsEmpty()) return;
+            drawn += list.ShadedArea(Camera::displaySize, changed);
+            ++frames;
         };
         play();
         driver.afterFrame = nullptr;
     }
     state.counters["displayAreas"] = most;
+    state.counters["changedAreas"] = drawn / frames;
 }
 BENCHMARK(ShadedArea)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
 
