@@ -12,9 +12,36 @@ Rect Joined(const Rect& a, const Rect& b) {
             {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
 }
 
+float AreaOf(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y;
+}
+
+// Changes far apart are drawn again apart, up to this many; each costs a pass over the draw list.
+constexpr std::size_t mostRectangles = 4;
+constexpr float passInPixels = 64 * 64;
+
 }  // namespace
 
-Rect ChangedArea::Of(const DrawList& list, Vec2 displaySize) {
+// Joins the rectangle that grows the least, unless one of its own costs less.
+void ChangedArea::Note(const Rect& bounds) {
+    if (bounds.IsEmpty()) return;
+    Rect* best = nullptr;
+    float leastGrowth = changed.size() < mostRectangles ? AreaOf(bounds) + passInPixels : 1e30f;
+    for (Rect& rect : changed) {
+        const float growth = AreaOf(Joined(rect, bounds)) - AreaOf(rect);
+        if (growth < leastGrowth) {
+            leastGrowth = growth;
+            best = &rect;
+        }
+    }
+    if (best) {
+        *best = Joined(*best, bounds);
+    } else {
+        changed.push_back(bounds);
+    }
+}
+
+std::span<const Rect> ChangedArea::Of(const DrawList& list, Vec2 displaySize) {
     const Rect display{{}, displaySize};
     now.clear();
     for (const DrawList::Box& box : list.boxes)
@@ -34,14 +61,14 @@ Rect ChangedArea::Of(const DrawList& list, Vec2 displaySize) {
     std::sort(now.begin(), now.end(), byKey);
 
     const bool isWhole = !isKnown || displaySize != lastDisplaySize;
-    Rect changed;
+    changed.clear();
     kept.clear();
     for (auto old = last.begin(), fresh = now.begin();
          !isWhole && (old != last.end() || fresh != now.end());) {
         if (fresh == now.end() || (old != last.end() && old->key < fresh->key)) {
-            changed = Joined(changed, (old++)->bounds);
+            Note((old++)->bounds);
         } else if (old == last.end() || fresh->key < old->key) {
-            changed = Joined(changed, (fresh++)->bounds);
+            Note((fresh++)->bounds);
         } else {
             kept.push_back({fresh->order, old->order, fresh->bounds});
             ++old, ++fresh;
@@ -51,12 +78,13 @@ Rect ChangedArea::Of(const DrawList& list, Vec2 displaySize) {
     std::sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) { return a.order < b.order; });
     int latest = -1;
     for (const Kept& box : kept) {
-        if (box.lastOrder < latest) changed = Joined(changed, box.bounds);
+        if (box.lastOrder < latest) Note(box.bounds);
         latest = std::max(latest, box.lastOrder);
     }
 
     std::swap(last, now);
     lastDisplaySize = displaySize;
     isKnown = true;
-    return isWhole ? display : changed.Overlap(display);
+    if (isWhole) changed.assign(1, display);
+    return changed;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/DrawList.h"
@@ -9,12 +10,15 @@
 // A box counts as unchanged when the last list held the same one, painted in the same order among the others.
 class ChangedArea {
 public:
-    // On whole pixels, and empty when the list looks as the last one did. A first list changes it all.
-    Rect Of(const DrawList& list, Vec2 displaySize);
+    // As a few rectangles on whole pixels, none when the list looks as the last one did. A first list changes
+    // it all. They hold until the next call.
+    std::span<const Rect> Of(const DrawList& list, Vec2 displaySize);
     // The next list is taken as all new.
     void Forget() { isKnown = false; }
 
 private:
+    void Note(const Rect& bounds);
+
     struct Quad {
         std::uint64_t key;  // of what the box draws, and how many the same came before it
         int order;
@@ -23,13 +27,14 @@ private:
 
     std::vector<Quad> last;  // by key
     std::vector<Quad> now;
-    // A quad of both lists, by its place in each.
+    // A box of both lists, by its place in each.
     struct Kept {
         int order, lastOrder;
         Rect bounds;
     };
 
     std::vector<Kept> kept;
+    std::vector<Rect> changed;
     Vec2 lastDisplaySize;
     bool isKnown = false;
 };

@@ -72,26 +72,29 @@ void main() {
     gl_FragColor = Fill() * coverage;
 })";
 
-// Copies the kept frame to the display, pixel for pixel.
-constexpr const char* copyVertexShader = R"(
-attribute vec2 corner;
-
-void main() {
-    gl_Position = vec4(corner, 0.0, 1.0);
-})";
-
-// Half floats would miss pixels of a wide frame.
-constexpr const char* copyFragmentShader = R"(
+// Copies the kept frame to the display, pixel for pixel. Half floats would miss pixels of a wide frame.
+constexpr const char* copyVaryings = R"(
 #if defined(GL_FRAGMENT_PRECISION_HIGH)
 precision highp float;
 #else
 precision mediump float;
 #endif
-uniform sampler2D frame;
-uniform vec2 pixelSize;  // of the frame's texture coordinates
+varying vec2 spot;
+)";
+
+constexpr const char* copyVertexShader = R"(
+attribute vec2 corner;
 
 void main() {
-    gl_FragColor = texture2D(frame, gl_FragCoord.xy * pixelSize);
+    spot = corner * 0.5 + 0.5;
+    gl_Position = vec4(corner, 0.0, 1.0);
+})";
+
+constexpr const char* copyFragmentShader = R"(
+uniform sampler2D frame;
+
+void main() {
+    gl_FragColor = texture2D(frame, spot);
 })";
 
 // The texture units of the two textures.
@@ -175,10 +178,9 @@ Renderer::Renderer() {
         program->id = BuildProgram({varyings, vertexShader}, {varyings, fillShader, shading});
         program->scalesLocation = glGetUniformLocation(program->id, "scales");
     }
-    copy = BuildProgram({copyVertexShader}, {copyFragmentShader});
+    copy = BuildProgram({copyVaryings, copyVertexShader}, {copyVaryings, copyFragmentShader});
     glUseProgram(copy);
     glUniform1i(glGetUniformLocation(copy, "frame"), frameUnit);
-    copyPixelSizeLocation = glGetUniformLocation(copy, "pixelSize");
 
     constexpr float corners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
     cornerBuffer = BindNewBuffer(GL_ARRAY_BUFFER);
@@ -241,15 +243,12 @@ void Renderer::Draw(const DrawList& list, Atlas& atlas, Vec2 displaySize) {
     // A picture may have taken the place of another in the atlas.
     if (UpdateTexture(atlas)) changedArea.Forget();
     KeepFrameOf(displaySize);
-    const Rect changed = changedArea.Of(list, displaySize);
-    if (!changed.IsEmpty()) DrawChanged(list, changed, displaySize);
+    for (const Rect& changed : changedArea.Of(list, displaySize)) DrawChanged(list, changed, displaySize);
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glUseProgram(copy);
-    glUniform2f(copyPixelSizeLocation, 1.0f / static_cast<float>(frameWidth),
-                1.0f / static_cast<float>(frameHeight));
     for (GLuint i = 1; i < std::size(attributes); ++i) glDisableVertexAttribArray(i);
     glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);

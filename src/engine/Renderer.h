@@ -27,7 +27,6 @@ private:
     Program plain;  // inside a box, where its edge needs no working out
     Program edged;
     unsigned copy = 0;
-    int copyPixelSizeLocation = 0;
     unsigned cornerBuffer = 0, quadBuffer = 0;
     int textureSide = 0;
 

@@ -6,6 +6,8 @@
 #include "support/Offscreen.h"
 #include "support/StageTest.h"
 
+using namespace testing;
+
 namespace {
 
 // The nearest of the colours whose channels are all or nothing, as 0xrrggbb.
@@ -129,18 +131,26 @@ TEST_F(DrawingTest, OnlyWhatMovesOrAppearsIsChanged) {
     const Vec2 size = Camera::displaySize;
     const Vec2 centre = size * 0.5f;
     ChangedArea changes;
-    EXPECT_EQ(changes.Of(App().Paint(), size), (Rect{{}, size}));
-    EXPECT_TRUE(changes.Of(App().Paint(), size).IsEmpty());
+    const auto changed = [&] {
+        const std::span<const Rect> rects = changes.Of(App().Paint(), size);
+        return std::vector<Rect>(rects.begin(), rects.end());
+    };
+    EXPECT_THAT(changed(), ElementsAre(Rect{{}, size}));
+    EXPECT_THAT(changed(), IsEmpty());
 
+    // Their edges reach half a pixel further.
+    const Rect moved{centre + Vec2{-351, -51}, centre + Vec2{-229, 51}};
     scene.Find("Left").SetPosition({-280, 0});
-    const Rect moved = changes.Of(App().Paint(), size);
-    // Its edge reaches half a pixel further.
-    EXPECT_EQ(moved, (Rect{centre + Vec2{-351, -51}, centre + Vec2{-229, 51}}));
-
+    EXPECT_THAT(changed(), ElementsAre(moved));
+    const Rect shown{centre + Vec2{279, -21}, centre + Vec2{321, 21}};
     scene.Find("Over").Show();
-    EXPECT_EQ(changes.Of(App().Paint(), size), (Rect{centre + Vec2{279, -21}, centre + Vec2{321, 21}}));
+    EXPECT_THAT(changed(), ElementsAre(shown));
+    scene.Find("Left").SetPosition({-300, 0});
+    scene.Find("Over").Hide();
+    EXPECT_THAT(changed(), UnorderedElementsAre(moved, shown));
+
     changes.Forget();
-    EXPECT_EQ(changes.Of(App().Paint(), size), (Rect{{}, size}));
+    EXPECT_THAT(changed(), ElementsAre(Rect{{}, size}));
 }
 
 TEST_F(DrawingTest, WhatIsDrawnAgainLooksAsTheWholeFrame) {

@@ -113,9 +113,9 @@ void ShadedArea(benchmark::State& state) {
         driver.afterFrame = [&] {
             const DrawList& list = driver.App().Paint();
             most = std::max(most, list.ShadedArea(Camera::displaySize));
-            const Rect changed = changes.Of(list, Camera::displaySize);
-            if (changed.IsEmpty()) return;
-            drawn += list.ShadedArea(Camera::displaySize, changed);
+            const std::span<const Rect> changed = changes.Of(list, Camera::displaySize);
+            if (changed.empty()) return;
+            for (const Rect& rect : changed) drawn += list.ShadedArea(Camera::displaySize, rect);
             ++frames;
         };
         play();
