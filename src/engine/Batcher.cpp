@@ -158,13 +158,14 @@ void Stairs(const Side& along, const Side& across, bool alongY, float inner, flo
     }
 }
 
-// FNV-1a over what a quad draws.
+// A hash of what a quad draws, a value at a time.
 std::uint64_t KeyOf(const Batcher::Quad& quad, const Rect& clip) {
-    std::uint64_t hash = 14695981039346656037ull;
+    std::uint64_t hash = 0x243f6a8885a308d3ull;
     const auto add = [&](float value) {
         std::uint32_t bits;
         std::memcpy(&bits, &value, sizeof bits);
-        for (int i = 0; i < 4; ++i) hash = (hash ^ ((bits >> (8 * i)) & 0xff)) * 1099511628211ull;
+        hash = (hash ^ bits) * 0x9e3779b97f4a7c15ull;
+        hash ^= hash >> 29;
     };
     for (const Vec2 v : {quad.centre, quad.right, quad.up, quad.halfSize, quad.texels.min, quad.texels.max,
                          clip.min, clip.max}) {
@@ -214,6 +215,19 @@ void Batcher::Add(const Quad& quad, const Rect& clip) {
     shapes.push_back({quad, whole, isUpright});
     boxes.push_back({KeyOf(quad, whole), ReachOf(quad).Overlap(whole)});
 
+    const bool isOpaque =
+        quad.fill != Vertex::Texture && Packed(quad.color)[3] == 255 && Packed(quad.endColor)[3] == 255;
+    const Pass inside = isOpaque ? Pass::Opaque : Pass::Plain;
+    // A square box on whole pixels whose edge is no wider than a pixel, as a glyph is, is certain throughout.
+    const Rect box{quad.centre - quad.halfSize, quad.centre + quad.halfSize};
+    const auto isWhole = [](Vec2 v) { return v == Vec2{std::floor(v.x), std::floor(v.y)}; };
+    if (isUpright && quad.radius == 0 && !isRing && quad.softness <= 1 && isWhole(box.min) &&
+        isWhole(box.max)) {
+        const Rect kept = box.Overlap(whole);
+        if (!kept.IsEmpty()) pieces.push_back({shape, inside, kept, kept, false});
+        return;
+    }
+
     const std::array<float, 6> x = isUpright ? OnPixels(quad.centre.x, xCuts) : Exactly(xCuts);
     const std::array<float, 6> y = isUpright ? OnPixels(quad.centre.y, yCuts) : Exactly(yCuts);
     const auto add = [&](Pass pass, int left, int top, int right, int bottom) {
@@ -237,9 +251,6 @@ void Batcher::Add(const Quad& quad, const Rect& clip) {
     };
     // The rim: the sides, whole when the corners are square, and else the corners apart.
     const bool isSquare = x[1] == x[2] && y[1] == y[2];
-    const bool isOpaque =
-        quad.fill != Vertex::Texture && Packed(quad.color)[3] == 255 && Packed(quad.endColor)[3] == 255;
-    const Pass inside = isOpaque ? Pass::Opaque : Pass::Plain;
     // A large round corner is cut into strips, which keep the costly shading near its arc.
     const bool hasStairs = isUpright && !isSquare && quad.radius >= smallestStairs && quad.radius > certain;
     const auto eachCorner = [&](const auto& visit) {
