@@ -57,7 +57,7 @@ vec4 Fill() {
     return paint;
 })";
 
-// Where the box's edge is certain, as well inside it.
+// Inside a box, where its edge is certain, the fill alone.
 constexpr const char* plainShader = R"(
 void main() {
     gl_FragColor = Fill();

@@ -32,6 +32,7 @@ void MakeContext(int width, int height) {
 }  // namespace
 
 Image RenderOffscreen(Application& application, int width, int height) {
+    const __lsan::ScopedDisabler driverKeepsItsMemory;
     MakeContext(width, height);
     application.GraphicsReset();
     return RedrawOffscreen(application, width, height);
