@@ -25,15 +25,33 @@ struct Vertex {
 };
 
 struct DrawList {
+    // How a batch is shaded. Most pixels lie well inside a box, where its edge needs no working out.
+    enum class Pass {
+        Opaque,  // the fill alone, replacing what is beneath
+        Plain,   // the fill alone, blended
+        Edged,   // the fill cut out by the box's distance field, blended
+    };
     // One draw call.
     struct Batch {
-        Rect clip;
+        Rect clip;  // on whole pixels
         int firstQuad;
         int quadCount;
+        Pass pass;
     };
     // As many as 16-bit indices reach.
     static constexpr int maxQuadsPerBatch = 16384;
 
+    // A box of the frame as painted, before it was cut and sorted: a key of its look and where it may draw.
+    struct Box {
+        std::uint64_t key;
+        Rect bounds;  // on whole pixels
+    };
+
     std::vector<Vertex> vertices;  // four a quad
     std::vector<Batch> batches;
+    std::vector<Box> boxes;  // in the order of painting
+
+    // The pixels that drawing the list shades, over-draw included, in areas of the display; of those `within`
+    // alone when it is given.
+    double ShadedArea(Vec2 displaySize, const Rect& within = Rect::Everything()) const;
 };

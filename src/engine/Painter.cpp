@@ -8,46 +8,22 @@ Vec2 Rounded(Vec2 v) {
     return {std::floor(v.x + 0.5f), std::floor(v.y + 0.5f)};
 }
 
-}  // namespace
+using Quad = Batcher::Quad;
 
-// A box in display pixels.
-struct Painter::Quad {
-    Vec2 centre;
-    Vec2 right{1, 0};  // unit directions of its own axes
-    Vec2 up{0, -1};
-    Vec2 halfSize;
-    float radius = 0;
-    float ringWidth = 0;
-    float softness = 1;
-    Vertex::Fill fill = Vertex::Linear;
-    Rect texels;
-    Color color;
-    Color endColor;
-
-    // An upright box is moved onto whole pixels, which keeps hairlines and grids crisp.
-    static Quad Over(const Rect& area, float radius, const Transform& transform) {
-        const Vec2 zoom{transform.xAxis.Length(), transform.yAxis.Length()};
-        Quad quad{.centre = transform.Point(area.Centre()),
-                  .right = transform.xAxis * (1 / zoom.x),
-                  .up = transform.yAxis * (1 / zoom.y),
-                  .halfSize = area.Size() * zoom * 0.5f};
-        if (transform.IsUpright() && quad.halfSize.x >= 0.5f && quad.halfSize.y >= 0.5f) {
-            const Rect snapped{Rounded(quad.centre - quad.halfSize), Rounded(quad.centre + quad.halfSize)};
-            quad.centre = snapped.Centre();
-            quad.halfSize = snapped.Size() * 0.5f;
-        }
-        quad.radius = std::min({radius * std::min(zoom.x, zoom.y), quad.halfSize.x, quad.halfSize.y});
-        return quad;
+// An upright box is moved onto whole pixels, which keeps hairlines and grids crisp.
+Quad QuadOver(const Rect& area, float radius, const Transform& transform) {
+    const Vec2 zoom{transform.xAxis.Length(), transform.yAxis.Length()};
+    Quad quad{.centre = transform.Point(area.Centre()),
+              .right = transform.xAxis * (1 / zoom.x),
+              .up = transform.yAxis * (1 / zoom.y),
+              .halfSize = area.Size() * zoom * 0.5f};
+    if (transform.IsUpright() && quad.halfSize.x >= 0.5f && quad.halfSize.y >= 0.5f) {
+        const Rect snapped{Rounded(quad.centre - quad.halfSize), Rounded(quad.centre + quad.halfSize)};
+        quad.centre = snapped.Centre();
+        quad.halfSize = snapped.Size() * 0.5f;
     }
-};
-
-namespace {
-
-Vertex::Rgba Packed(Color color) {
-    const auto byte = [](float value) {
-        return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
-    };
-    return {byte(color.r * color.a), byte(color.g * color.a), byte(color.b * color.a), byte(color.a)};
+    quad.radius = std::min({radius * std::min(zoom.x, zoom.y), quad.halfSize.x, quad.halfSize.y});
+    return quad;
 }
 
 // Pixels to a unit; of the longer axis, so that a card keeps its picture while it flips.
@@ -83,9 +59,9 @@ GlyphPlace PlaceGlyph(Vec2 pen, float pixelSize, const Transform& transform) {
 
 const DrawList& Painter::Paint(const Node& root, const Camera& camera) {
     const auto paint = [&] {
-        list.vertices.clear();
-        list.batches.clear();
+        batcher.Begin(Camera::displaySize);
         PaintNode(root, {camera.WorldToDisplay(), {{}, Camera::displaySize}, Color::White()});
+        batcher.Finish(list);
     };
     paint();
     if (atlas.IsFull()) {
@@ -117,8 +93,8 @@ void Painter::PaintBox(const Look& look, const Pen& pen) {
     const Box& box = *look.box;
     if (IsOutside(look.Area(), box.shadowBlur + std::abs(box.shadowDrop), pen.transform, pen.clip)) return;
     const float zoom = ZoomOf(pen.transform);
-    const auto layer = [&, shape = Quad::Over(look.Area(), look.radius, pen.transform)](Color start,
-                                                                                        Color end) {
+    const auto layer = [&, shape = QuadOver(look.Area(), look.radius, pen.transform)](Color start,
+                                                                                      Color end) {
         Quad quad = shape;
         quad.color = start * pen.tint;
         quad.endColor = end * pen.tint;
@@ -128,17 +104,17 @@ void Painter::PaintBox(const Look& look, const Pen& pen) {
         Quad shadow = layer(box.shadow, box.shadow);
         shadow.centre.y += box.shadowDrop * zoom;
         shadow.softness = std::max(1.0f, 2 * box.shadowBlur * zoom);
-        Add(shadow, pen.clip);
+        batcher.Add(shadow, pen.clip);
     }
     if (box.fill.a > 0 || box.fillEnd.a > 0) {
         Quad face = layer(box.fill, box.fillEnd);
         face.fill = box.isRadial ? Vertex::Radial : Vertex::Linear;
-        Add(face, pen.clip);
+        batcher.Add(face, pen.clip);
     }
     if (box.borderWidth > 0) {
         Quad border = layer(box.border, box.border);
         border.ringWidth = std::max(1.0f, box.borderWidth * zoom);
-        Add(border, pen.clip);
+        batcher.Add(border, pen.clip);
     }
 }
 
@@ -148,11 +124,11 @@ void Painter::PaintPicture(const Sprite& sprite, const Rect& room, float radius,
     const Rect area = Rect::Around(room.Centre(), size);
     if (area.IsEmpty() || IsOutside(area, 0, pen.transform, pen.clip)) return;
 
-    Quad quad = Quad::Over(area, radius, pen.transform);
+    Quad quad = QuadOver(area, radius, pen.transform);
     quad.fill = Vertex::Texture;
     quad.texels = atlas.PictureAt(*sprite, size.x * ZoomOf(pen.transform)).texels;
     quad.color = pen.tint;
-    if (!quad.texels.IsEmpty()) Add(quad, pen.clip);
+    if (!quad.texels.IsEmpty()) batcher.Add(quad, pen.clip);
 }
 
 void Painter::PaintText(const Node& node, const Pen& pen) {
@@ -188,41 +164,13 @@ void Painter::PaintGlyphs(const TextLayout& layout, const Pen& pen, std::optiona
         const Atlas::Entry entry = atlas.GlyphAt(glyph.index, sizeInSteps, shift);
         if (entry.texels.IsEmpty()) continue;
         const Vec2 half = entry.texels.Size() * 0.5f;
-        Add({.centre = at + right * (entry.offset.x + half.x) - up * (entry.offset.y + half.y),
-             .right = right,
-             .up = up,
-             .halfSize = half,
-             .fill = Vertex::Texture,
-             .texels = entry.texels,
-             .color = color.value_or(glyph.color) * pen.tint},
-            pen.clip);
-    }
-}
-
-void Painter::Add(const Quad& quad, const Rect& clip) {
-    if (quad.halfSize.x <= 0 || quad.halfSize.y <= 0) return;
-    if (list.batches.empty() || list.batches.back().clip != clip ||
-        list.batches.back().quadCount == DrawList::maxQuadsPerBatch) {
-        list.batches.push_back({clip, static_cast<int>(list.vertices.size() / 4), 0});
-    }
-    ++list.batches.back().quadCount;
-
-    // The quad reaches past the box, to where its edge has faded out.
-    const Vec2 reach = quad.halfSize + Vec2{quad.softness, quad.softness} * 0.5f;
-    const Vec2 texelsPerPixel = quad.texels.Size() * Vec2{0.5f / quad.halfSize.x, -0.5f / quad.halfSize.y};
-    const Vertex::Rgba color = Packed(quad.color);
-    const Vertex::Rgba endColor = quad.fill == Vertex::Texture ? color : Packed(quad.endColor);
-    for (const Vec2 corner : {Vec2{-1, 1}, Vec2{1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
-        const Vec2 local = reach * corner;
-        list.vertices.push_back({.position = quad.centre + quad.right * local.x + quad.up * local.y,
-                                 .local = local,
-                                 .texel = quad.texels.Centre() + local * texelsPerPixel,
-                                 .halfSize = quad.halfSize,
-                                 .radius = quad.radius,
-                                 .ringWidth = quad.ringWidth,
-                                 .softness = quad.softness,
-                                 .fill = static_cast<float>(quad.fill),
-                                 .color = color,
-                                 .endColor = endColor});
+        batcher.Add({.centre = at + right * (entry.offset.x + half.x) - up * (entry.offset.y + half.y),
+                     .right = right,
+                     .up = up,
+                     .halfSize = half,
+                     .fill = Vertex::Texture,
+                     .texels = entry.texels,
+                     .color = color.value_or(glyph.color) * pen.tint},
+                    pen.clip);
     }
 }

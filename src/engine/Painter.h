@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Atlas.h"
+#include "engine/Batcher.h"
 #include "engine/Camera.h"
 #include "engine/DrawList.h"
 #include "engine/Node.h"
@@ -19,15 +20,14 @@ private:
         Rect clip;
         Color tint;
     };
-    struct Quad;
 
     void PaintNode(const Node& node, Pen pen);
     void PaintBox(const Look& look, const Pen& pen);
     void PaintPicture(const Sprite& sprite, const Rect& room, float radius, const Pen& pen);
     void PaintText(const Node& node, const Pen& pen);
     void PaintGlyphs(const TextLayout& layout, const Pen& pen, std::optional<Color> color);
-    void Add(const Quad& quad, const Rect& clip);
 
     Atlas atlas;
     DrawList list;
+    Batcher batcher;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Atlas.h"
+#include "engine/ChangedArea.h"
 #include "engine/DrawList.h"
 
 // It owns the state of the current context, and its objects go with that context.
@@ -13,8 +14,23 @@ public:
     void Draw(const DrawList& list, Atlas& atlas, Vec2 displaySize);
 
 private:
-    void UpdateTexture(Atlas& atlas);
+    // Tells whether the atlas has changed.
+    bool UpdateTexture(Atlas& atlas);
+    void KeepFrameOf(Vec2 displaySize);
+    void DrawChanged(const DrawList& list, const Rect& changed, Vec2 displaySize);
 
-    int scalesLocation = 0;
+    struct Program {
+        unsigned id = 0;
+        int scalesLocation = 0;
+    };
+
+    Program plain;  // inside a box, where its edge needs no working out
+    Program edged;
+    unsigned copy = 0;
+    unsigned cornerBuffer = 0, quadBuffer = 0;
     int textureSide = 0;
+
+    unsigned frameBuffer = 0, frameTexture = 0;
+    int frameWidth = 0, frameHeight = 0;
+    ChangedArea changedArea;
 };

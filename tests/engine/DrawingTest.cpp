@@ -1,9 +1,12 @@
 #include <sanitizer/lsan_interface.h>
 
+#include "engine/ChangedArea.h"
 #include "engine/Template.h"
 #include "store/UserData.h"
 #include "support/Offscreen.h"
 #include "support/StageTest.h"
+
+using namespace testing;
 
 namespace {
 
@@ -80,12 +83,102 @@ TEST_F(DrawingTest, FrameIsDrawnExactlyWhenSomethingShownHasChanged) {
     }
 }
 
-TEST_F(DrawingTest, WhatIsOutOfViewIsSkippedAndTheRestIsOneDrawCall) {
+TEST_F(DrawingTest, WhatIsOutOfViewIsSkippedAndTheRestIsOneDrawCallAKind) {
     Node& row = Build(R"({"size": 50, "fill": "gold", "picture": "Kelvo/WhiteRect", "text": "ab"})");
-    EXPECT_EQ(App().Paint().batches.size(), 1);
-    EXPECT_EQ(App().Paint().batches.at(0).quadCount, 4);
+    const DrawList& list = App().Paint();
+    ASSERT_EQ(list.batches.size(), 2);
+    EXPECT_EQ(list.batches.at(0).pass, DrawList::Pass::Opaque);
+    EXPECT_EQ(list.batches.at(1).pass, DrawList::Pass::Plain);
+    EXPECT_EQ(list.vertices.size(), 4 * 4);
     row.SetPosition({0, -500});
     EXPECT_TRUE(App().Paint().batches.empty());
+}
+
+// In display areas, of what the batches of one pass shade.
+double AreaOf(const DrawList& list, DrawList::Pass pass) {
+    DrawList part{list.vertices, {}};
+    std::copy_if(list.batches.begin(), list.batches.end(), std::back_inserter(part.batches),
+                 [&](const DrawList::Batch& batch) { return batch.pass == pass; });
+    return part.ShadedArea(Camera::displaySize);
+}
+
+TEST_F(DrawingTest, NothingOutsideTheDisplayOrUnderAnOpaqueBoxIsDrawn) {
+    Build(R"({"size": 4000, "fill": ["#0e141b", "#17222e"], "children": [
+        {"size": [640, 360], "radius": 180, "fill": "#14694a", "shadow": ["#000000", 20, 8]},
+        {"size": [640, 360], "radius": 180, "border": ["#33465a", 3]},
+        {"at": [0, 200], "size": [800, 100], "fill": "#ff000080"}
+    ]})");
+    const DrawList& list = App().Paint();
+    const Rect display{{}, Camera::displaySize};
+    for (const Vertex& vertex : list.vertices) {
+        ASSERT_TRUE(display.Grown(0.01f).Contains(vertex.position))
+            << vertex.position.x << ", " << vertex.position.y;
+    }
+    // The translucent band is drawn over what it covers, and the blurred shadow, the rim and the ring add
+    // their edges.
+    const double band = 800.0 * 100 / (display.Size().x * display.Size().y);
+    EXPECT_LT(list.ShadedArea(Camera::displaySize), 1 + band + 0.15);
+    EXPECT_LT(AreaOf(list, DrawList::Pass::Edged), 0.1);
+    EXPECT_GT(AreaOf(list, DrawList::Pass::Opaque), 0.9);
+}
+
+TEST_F(DrawingTest, OnlyWhatMovesOrAppearsIsChanged) {
+    Node& scene = Build(R"({"size": 4000, "fill": "#0e141b", "children": [
+        {"name": "Left", "at": [-300, 0], "size": 100, "radius": 20, "fill": "#ffffff"},
+        {"name": "Right", "at": [300, 0], "size": 100, "radius": 20, "fill": "#3b8099"},
+        {"name": "Over", "at": [300, 0], "size": 40, "fill": "#e04b4b", "hidden": true}
+    ]})");
+    const Vec2 size = Camera::displaySize;
+    const Vec2 centre = size * 0.5f;
+    ChangedArea changes;
+    const auto changed = [&] {
+        const std::span<const Rect> rects = changes.Of(App().Paint(), size);
+        return std::vector<Rect>(rects.begin(), rects.end());
+    };
+    EXPECT_THAT(changed(), ElementsAre(Rect{{}, size}));
+    EXPECT_THAT(changed(), IsEmpty());
+
+    // Their edges reach half a pixel further.
+    const Rect moved{centre + Vec2{-351, -51}, centre + Vec2{-229, 51}};
+    scene.Find("Left").SetPosition({-280, 0});
+    EXPECT_THAT(changed(), ElementsAre(moved));
+    const Rect shown{centre + Vec2{279, -21}, centre + Vec2{321, 21}};
+    scene.Find("Over").Show();
+    EXPECT_THAT(changed(), ElementsAre(shown));
+    scene.Find("Left").SetPosition({-300, 0});
+    scene.Find("Over").Hide();
+    EXPECT_THAT(changed(), UnorderedElementsAre(moved, shown));
+
+    changes.Forget();
+    EXPECT_THAT(changed(), ElementsAre(Rect{{}, size}));
+}
+
+TEST_F(DrawingTest, WhatIsDrawnAgainLooksAsTheWholeFrame) {
+    Node& scene = Build(R"({"size": 4000, "fill": ["#0e141b", "#17222e"], "children": [
+        {"name": "Card", "at": [-200, 0], "size": [120, 170], "radius": 10, "fill": "#ffffff",
+         "border": ["#33465a", 2], "shadow": ["#00000080", 12, 6]},
+        {"name": "Chip", "at": [150, 60], "turn": 30, "size": 80, "radius": 20, "fill": "#e04b4b"},
+        {"name": "Pot", "at": [0, -150], "text": "Pot 15", "fontSize": 40, "ink": "#f1d200"}
+    ]})");
+    RenderOffscreen(App(), 640, 360);
+    const std::function<void()> changes[] = {
+        [&] {
+            scene.Find("Card").SetPosition({-120, 30});
+        },
+        [&] { scene.Find("Chip").Turn(15); },
+        [&] { scene.Find("Pot").SetText("Pot 45"); },
+        [&] { scene.Find("Card").Hide(); },
+    };
+    for (const auto& change : changes) {
+        change();
+        const Image redrawn = RedrawOffscreen(App(), 640, 360);
+        const Image whole = RenderOffscreen(App(), 640, 360);
+        // A box that another no longer overlaps may be shaded by the other program, which rounds otherwise.
+        int largest = 0;
+        for (std::size_t i = 0; i < whole.rgba.size(); ++i)
+            largest = std::max(largest, std::abs(redrawn.rgba[i] - whole.rgba[i]));
+        EXPECT_LE(largest, 1);
+    }
 }
 
 TEST_F(DrawingTest, FullAtlasMakesRoomForWhatIsShownNow) {

@@ -33,9 +33,14 @@ void MakeContext(int width, int height) {
 
 Image RenderOffscreen(Application& application, int width, int height) {
     const __lsan::ScopedDisabler driverKeepsItsMemory;
-    const Vec2 usualSize = Camera::displaySize;
     MakeContext(width, height);
     application.GraphicsReset();
+    return RedrawOffscreen(application, width, height);
+}
+
+Image RedrawOffscreen(Application& application, int width, int height) {
+    const __lsan::ScopedDisabler driverKeepsItsMemory;
+    const Vec2 usualSize = Camera::displaySize;
     application.Resize(width, height);
     application.Draw();
     application.Resize(static_cast<int>(usualSize.x), static_cast<int>(usualSize.y));

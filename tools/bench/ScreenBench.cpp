@@ -7,6 +7,7 @@
 #include "driver/DrillSteps.h"
 #include "driver/RingSteps.h"
 #include "driver/TitleSteps.h"
+#include "engine/ChangedArea.h"
 #include "engine/Template.h"
 #include "framework/Kelvo_LayoutController.h"
 #include "framework/Kelvo_SystemLayout.h"
@@ -86,6 +87,44 @@ void Frame(benchmark::State& state) {
     state.counters["drawCalls"] = static_cast<double>(sitting.drawCalls);
 }
 BENCHMARK(Frame)->Apply(ForEveryScreen)->Iterations(600);
+
+// What a frame shades, in areas of the display and over-draw included, at its most while the busiest screens
+// move; the budget is 1.5. And what a frame that draws only what has changed shades, on average over those
+// that change something.
+void ShadedArea(benchmark::State& state) {
+    Sitting sitting;
+    Driver& driver = sitting.driver;
+    const std::pair<const char*, std::function<void()>> scenes[] = {
+        {Screens::title, [&] { driver.RunFor(2); }},
+        {Screens::training,
+         [&] {
+             for (int i = 0; i < 10; ++i) DrillSteps::Answer(driver, Holdem::ActionType::Fold);
+         }},
+        {Screens::game, [&] { RingSteps::PlayHands(driver, 5); }},
+        {Screens::trainingResult, [&] { driver.RunFor(3); }},
+    };
+    const auto& [screen, play] = scenes[state.range()];
+    state.SetLabel(screen);
+    double most = 0, drawn = 0;
+    int frames = 0;
+    ChangedArea changes;
+    for (auto _ : state) {
+        sitting.Switch(screen);
+        driver.afterFrame = [&] {
+            const DrawList& list = driver.App().Paint();
+            most = std::max(most, list.ShadedArea(Camera::displaySize));
+            const std::span<const Rect> changed = changes.Of(list, Camera::displaySize);
+            if (changed.empty()) return;
+            for (const Rect& rect : changed) drawn += list.ShadedArea(Camera::displaySize, rect);
+            ++frames;
+        };
+        play();
+        driver.afterFrame = nullptr;
+    }
+    state.counters["displayAreas"] = most;
+    state.counters["changedAreas"] = drawn / frames;
+}
+BENCHMARK(ShadedArea)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The budget is 8 ms.
 void SwitchScreen(benchmark::State& state) {

@@ -22,6 +22,7 @@ void Driver::RunFrames(int count) {
         if (awaitsNetwork) Headless::AwaitWork();
         App().Update(frameTime);
         Headless::PlaySound(frameTime);
+        if (afterFrame) afterFrame();
     }
 }
 

@@ -17,6 +17,8 @@ public:
     // Transfers take real time. While this is on, each ends before the next frame, so that runs repeat
     // exactly.
     bool awaitsNetwork = true;
+    // Called after each frame, to look at what it shows.
+    std::function<void()> afterFrame;
 
     // Starts the application, in place of any earlier one, and waits until the title has faded in.
     // Headless::SetUp comes first.

@@ -1,0 +1,526 @@
+#include "engine/Batcher.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+using Pass = DrawList::Pass;
+
+// The side of a cell of the grid by which batches tell whether they overlap, in pixels.
+constexpr float cellSide = 32;
+// How far back through the batches a quad may go to join one of its kind.
+constexpr int batchesLookedBack = 24;
+// Parts of a quad that together are smaller than this, in pixels, may join a batch whose shading does more
+// than they need, and gives them the same colours.
+constexpr float largestPromoted = 128 * 128;
+// An opaque part at least this large, in pixels, hides what lies under it.
+constexpr float smallestHiding = 32 * 32;
+constexpr std::size_t hidingParts = 16;
+// Round corners at least this large, in pixels, are cut into strips this wide.
+constexpr float smallestStairs = 24;
+constexpr float stairWidth = 12;
+// A part cut around the parts that hide it is left whole rather than split further.
+constexpr int mostCuts = 16;
+
+Vertex::Rgba Packed(Color color) {
+    const auto byte = [](float value) {
+        return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
+    };
+    return {byte(color.r * color.a), byte(color.g * color.a), byte(color.b * color.a), byte(color.a)};
+}
+
+Rect Whole(const Rect& rect) {
+    const auto rounded = [](Vec2 v) { return Vec2{std::round(v.x), std::round(v.y)}; };
+    return {rounded(rect.min), rounded(rect.max)};
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
+           outer.max.y >= inner.max.y;
+}
+
+float AreaOf(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y;
+}
+
+// Distances from the centre at which a box is cut along one axis: the inner side of a corner, the side of the
+// part whose distance field is certain, and the reach of the edge. `certain` is how far in that part begins.
+struct Cuts {
+    float corner, inside, reach;
+
+    Cuts(float halfSize, float radius, float softness, float certain)
+        : corner(std::max(0.0f, halfSize - std::max(radius, certain))),
+          inside(std::max(corner, halfSize - certain)),
+          reach(halfSize + softness * 0.5f) {}
+};
+
+// The cuts in display pixels, low to high, moved onto whole pixels: a pixel centre between two inner cuts
+// lies between their exact places, and no pixel centre within the reach is left out.
+std::array<float, 6> OnPixels(float centre, const Cuts& cuts) {
+    std::array<float, 6> at = {
+        std::floor(centre - cuts.reach + 0.5f),  std::ceil(centre - cuts.inside - 0.5f),
+        std::ceil(centre - cuts.corner - 0.5f),  std::floor(centre + cuts.corner + 0.5f),
+        std::floor(centre + cuts.inside + 0.5f), std::ceil(centre + cuts.reach - 0.5f)};
+    for (std::size_t i = 1; i < at.size(); ++i) at[i] = std::max(at[i], at[i - 1]);
+    return at;
+}
+
+std::array<float, 6> Exactly(const Cuts& cuts) {
+    return {-cuts.reach, -cuts.inside, -cuts.corner, cuts.corner, cuts.inside, cuts.reach};
+}
+
+// What is left of `rect` around `hole`, as up to four rectangles: above, below, left and right of it.
+int CutAround(const Rect& rect, const Rect& hole, std::span<Rect, 4> left) {
+    const Rect overlap = rect.Overlap(hole);
+    if (overlap.IsEmpty()) {
+        left[0] = rect;
+        return 1;
+    }
+    const Rect parts[] = {{rect.min, {rect.max.x, overlap.min.y}},
+                          {{rect.min.x, overlap.max.y}, rect.max},
+                          {{rect.min.x, overlap.min.y}, {overlap.min.x, overlap.max.y}},
+                          {{overlap.max.x, overlap.min.y}, {rect.max.x, overlap.max.y}}};
+    int count = 0;
+    for (const Rect& part : parts) {
+        if (!part.IsEmpty()) left[count++] = part;
+    }
+    return count;
+}
+
+// One axis of a rounded corner in display pixels: the pixels [low, high) that it spans, the centre of its
+// circle, and which way is outward.
+struct Side {
+    float low, high, centre, out;
+};
+
+constexpr float nowhere = -1e30f;
+
+// The least and the most outward distance from the circle's centre of the pixel centres in [from, to).
+std::pair<float, float> Reach(const Side& side, float from, float to) {
+    const float a = side.out * (from + 0.5f - side.centre), b = side.out * (to - 0.5f - side.centre);
+    return {std::max(0.0f, std::min(a, b)), std::max(0.0f, std::max(a, b))};
+}
+
+// Along `side`, the whole-pixel bounds of the pixels within `inner` of the centre, and of those closer than
+// `outer`: the certain part ends at the first, the drawn band at the second.
+std::pair<float, float> Bounds(const Side& side, float inner, float outer) {
+    if (side.out < 0) {
+        const float in = std::clamp(std::ceil(side.centre - inner - 0.5f), side.low, side.high);
+        return {in, std::clamp(std::floor(side.centre - outer + 0.5f), side.low, in)};
+    }
+    const float in = std::clamp(std::floor(side.centre + inner + 0.5f), side.low, side.high);
+    return {in, std::clamp(std::ceil(side.centre + outer - 0.5f), in, side.high)};
+}
+
+// A quarter of a round corner, as strips across `along` that split its near half into the certain part, the
+// band of the edge, and what is surely outside. The strips of both axes and the far corner, which is all
+// outside, make up the square of the corner.
+template <typename Keep>
+void Stairs(const Side& along, const Side& across, bool alongY, float inner, float outer, const Keep& keep) {
+    const float near = outer / std::sqrt(2.0f);
+    const float nearLow =
+        along.out < 0 ? std::clamp(std::ceil(along.centre - near - 0.5f), along.low, along.high) : along.low;
+    const float nearHigh = along.out < 0
+                               ? along.high
+                               : std::clamp(std::floor(along.centre + near + 0.5f), along.low, along.high);
+    Side cross = across;
+    if (alongY) {
+        // The far part only: the near part belongs to the strips of the other axis.
+        const float farLow = cross.out < 0
+                                 ? cross.low
+                                 : std::clamp(std::floor(cross.centre + near + 0.5f), cross.low, cross.high);
+        const float farHigh = cross.out < 0
+                                  ? std::clamp(std::ceil(cross.centre - near - 0.5f), cross.low, cross.high)
+                                  : cross.high;
+        cross.low = farLow;
+        cross.high = farHigh;
+    }
+    for (float from = nearLow; from < nearHigh;) {
+        const float to = std::min(from + stairWidth, nearHigh);
+        const auto [least, most] = Reach(along, from, to);
+        const float certain = inner >= most ? std::sqrt(inner * inner - most * most) : nowhere;
+        const float drawn = outer >= least ? std::sqrt(outer * outer - least * least) : nowhere;
+        const auto [in, band] = Bounds(cross, certain, drawn);
+        const auto rect = [&](float crossLow, float crossHigh) {
+            return alongY ? Rect{{crossLow, from}, {crossHigh, to}} : Rect{{from, crossLow}, {to, crossHigh}};
+        };
+        if (cross.out < 0) {
+            keep(Pass::Edged, rect(band, in));
+            keep(Pass::Plain, rect(in, cross.high));
+        } else {
+            keep(Pass::Plain, rect(cross.low, in));
+            keep(Pass::Edged, rect(in, band));
+        }
+        from = to;
+    }
+}
+
+// A hash of what a quad draws, a value at a time.
+std::uint64_t KeyOf(const Batcher::Quad& quad, const Rect& clip) {
+    std::uint64_t hash = 0x243f6a8885a308d3ull;
+    const auto add = [&](float value) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        hash = (hash ^ bits) * 0x9e3779b97f4a7c15ull;
+        hash ^= hash >> 29;
+    };
+    for (const Vec2 v : {quad.centre, quad.right, quad.up, quad.halfSize, quad.texels.min, quad.texels.max,
+                         clip.min, clip.max}) {
+        add(v.x);
+        add(v.y);
+    }
+    for (const float value : {quad.radius, quad.ringWidth, quad.softness, static_cast<float>(quad.fill)})
+        add(value);
+    for (const Color& color : {quad.color, quad.endColor}) {
+        for (const float channel : {color.r, color.g, color.b, color.a}) add(channel);
+    }
+    return hash;
+}
+
+// Around every pixel that a quad may touch, on whole pixels.
+Rect ReachOf(const Batcher::Quad& quad) {
+    const Vec2 reach = quad.halfSize + Vec2{quad.softness, quad.softness} * 0.5f;
+    const Vec2 extent{std::abs(quad.right.x) * reach.x + std::abs(quad.up.x) * reach.y,
+                      std::abs(quad.right.y) * reach.x + std::abs(quad.up.y) * reach.y};
+    const Vec2 min = quad.centre - extent, max = quad.centre + extent;
+    return {{std::floor(min.x), std::floor(min.y)}, {std::ceil(max.x), std::ceil(max.y)}};
+}
+
+}  // namespace
+
+void Batcher::Begin(Vec2 displaySize) {
+    display = {{}, displaySize};
+    columns = static_cast<int>(std::ceil(displaySize.x / cellSide));
+    rows = static_cast<int>(std::ceil(displaySize.y / cellSide));
+    shapes.clear();
+    boxes.clear();
+    pieces.clear();
+    slotCount = 0;
+}
+
+void Batcher::Add(const Quad& quad, const Rect& clip) {
+    if (quad.halfSize.x <= 0 || quad.halfSize.y <= 0) return;
+    const bool isRing = quad.ringWidth > 0;
+    // Within this of the edge, coverage is 1 inside a filled box and 0 in the hole of a ring.
+    const float certain = isRing ? quad.ringWidth + 0.5f : quad.softness * 0.5f;
+    const Cuts xCuts(quad.halfSize.x, quad.radius, quad.softness, certain);
+    const Cuts yCuts(quad.halfSize.y, quad.radius, quad.softness, certain);
+    const bool isUpright = quad.right.y == 0 && quad.up.x == 0;
+    const Rect whole = Whole(clip).Overlap(display);
+    if (whole.IsEmpty()) return;
+    const int shape = static_cast<int>(shapes.size());
+    shapes.push_back({quad, whole, isUpright});
+    boxes.push_back({KeyOf(quad, whole), ReachOf(quad).Overlap(whole)});
+
+    const bool isOpaque =
+        quad.fill != Vertex::Texture && Packed(quad.color)[3] == 255 && Packed(quad.endColor)[3] == 255;
+    const Pass inside = isOpaque ? Pass::Opaque : Pass::Plain;
+    // A square box on whole pixels whose edge is no wider than a pixel, as a glyph is, is certain throughout.
+    const Rect box{quad.centre - quad.halfSize, quad.centre + quad.halfSize};
+    const auto isWhole = [](Vec2 v) { return v == Vec2{std::floor(v.x), std::floor(v.y)}; };
+    if (isUpright && quad.radius == 0 && !isRing && quad.softness <= 1 && isWhole(box.min) &&
+        isWhole(box.max)) {
+        const Rect kept = box.Overlap(whole);
+        if (!kept.IsEmpty()) pieces.push_back({shape, inside, kept, kept, false});
+        return;
+    }
+
+    const std::array<float, 6> x = isUpright ? OnPixels(quad.centre.x, xCuts) : Exactly(xCuts);
+    const std::array<float, 6> y = isUpright ? OnPixels(quad.centre.y, yCuts) : Exactly(yCuts);
+    const auto add = [&](Pass pass, int left, int top, int right, int bottom) {
+        const Rect area{{x[left], y[top]}, {x[right], y[bottom]}};
+        if (isUpright) {
+            const Rect kept = area.Overlap(whole);
+            if (!kept.IsEmpty()) pieces.push_back({shape, pass, kept, kept, false});
+            return;
+        }
+        if (area.IsEmpty()) return;
+        constexpr float huge = std::numeric_limits<float>::max();
+        Rect bounds{{huge, huge}, {-huge, -huge}};
+        for (const Vec2 corner :
+             {area.min, area.max, Vec2{area.min.x, area.max.y}, Vec2{area.max.x, area.min.y}}) {
+            const Vec2 p = quad.centre + quad.right * corner.x + quad.up * corner.y;
+            bounds = {{std::min(bounds.min.x, p.x), std::min(bounds.min.y, p.y)},
+                      {std::max(bounds.max.x, p.x), std::max(bounds.max.y, p.y)}};
+        }
+        if (!bounds.Overlap(whole).IsEmpty())
+            pieces.push_back({shape, pass, area, bounds, !Encloses(whole, bounds)});
+    };
+    // The rim: the sides, whole when the corners are square, and else the corners apart.
+    const bool isSquare = x[1] == x[2] && y[1] == y[2];
+    // A large round corner is cut into strips, which keep the costly shading near its arc.
+    const bool hasStairs = isUpright && !isSquare && quad.radius >= smallestStairs && quad.radius > certain;
+    const auto eachCorner = [&](const auto& visit) {
+        for (const auto& [xIndex, yIndex] : {std::pair{0, 0}, {3, 0}, {0, 3}, {3, 3}}) {
+            const float xOut = xIndex == 0 ? -1 : 1, yOut = yIndex == 0 ? -1 : 1;
+            const Vec2 circle = quad.centre + Vec2{xOut * xCuts.corner, yOut * yCuts.corner};
+            visit(Side{x[xIndex], x[xIndex + 2], circle.x, xOut},
+                  Side{y[yIndex], y[yIndex + 2], circle.y, yOut});
+        }
+    };
+    const float inner = quad.radius - certain, outer = quad.radius + quad.softness * 0.5f;
+    if (hasStairs && isOpaque && !isRing) {
+        // The square inside each corner's arc is opaque too, and hides what was drawn before the box.
+        eachCorner([&](const Side& xSide, const Side& ySide) {
+            const float side = inner / std::sqrt(2.0f);
+            const auto span = [&](const Side& axis) {
+                const float far = axis.centre + axis.out * side;
+                return std::pair{std::ceil(std::min(axis.centre, far) - 0.5f),
+                                 std::floor(std::max(axis.centre, far) + 0.5f)};
+            };
+            const auto [left, right] = span(xSide);
+            const auto [top, bottom] = span(ySide);
+            const Rect square = Rect{{left, top}, {right, bottom}}.Overlap(whole);
+            if (!square.IsEmpty()) pieces.push_back({shape, Pass::Opaque, square, square, false, true});
+        });
+    }
+    stairs.clear();
+    if (hasStairs) {
+        const auto keep = [&](Pass pass, const Rect& area) {
+            const Rect kept = area.Overlap(whole);
+            if (kept.IsEmpty()) return;
+            if (pass == Pass::Edged) {
+                pieces.push_back({shape, pass, kept, kept, false});
+            } else if (!isRing) {
+                stairs.push_back(kept);
+            }
+        };
+        eachCorner([&](const Side& xSide, const Side& ySide) {
+            Stairs(xSide, ySide, false, inner, outer, keep);
+            Stairs(ySide, xSide, true, inner, outer, keep);
+        });
+    }
+    if (isSquare) {
+        add(Pass::Edged, 0, 0, 5, 1);
+        add(Pass::Edged, 0, 4, 5, 5);
+        add(Pass::Edged, 0, 1, 1, 4);
+        add(Pass::Edged, 4, 1, 5, 4);
+    } else {
+        add(Pass::Edged, 2, 0, 3, 1);
+        add(Pass::Edged, 2, 4, 3, 5);
+        add(Pass::Edged, 0, 2, 1, 3);
+        add(Pass::Edged, 4, 2, 5, 3);
+        if (!hasStairs) {
+            add(Pass::Edged, 0, 0, 2, 2);
+            add(Pass::Edged, 3, 0, 5, 2);
+            add(Pass::Edged, 0, 3, 2, 5);
+            add(Pass::Edged, 3, 3, 5, 5);
+        }
+    }
+    if (isRing) return;
+    for (const Rect& stair : stairs) pieces.push_back({shape, inside, stair, stair, false});
+    add(inside, 2, 1, 3, 4);
+    add(inside, 1, 2, 2, 3);
+    add(inside, 3, 2, 4, 3);
+}
+
+// Walks back from the last piece, cutting each around the large opaque ones that come after it.
+void Batcher::Hide() {
+    shown.clear();
+    occluders.clear();
+    // Kept largest first, and the latest first among equals.
+    const auto hide = [&](const Rect& area) {
+        const auto place = std::find_if(occluders.begin(), occluders.end(), [&](const Rect& occluder) {
+            return AreaOf(occluder) <= AreaOf(area);
+        });
+        if (place == occluders.end() && occluders.size() == hidingParts) return;
+        occluders.insert(place, area);
+        if (occluders.size() > hidingParts) occluders.pop_back();
+    };
+    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
+        if (piece->onlyHides) {
+            hide(piece->area);
+            continue;
+        }
+        if (!shapes[piece->shape].isUpright) {
+            const auto hides = [&](const Rect& occluder) { return Encloses(occluder, piece->bounds); };
+            if (std::none_of(occluders.begin(), occluders.end(), hides)) shown.push_back(*piece);
+            continue;
+        }
+        std::array<Rect, mostCuts> parts{piece->area};
+        int count = 1;
+        for (const Rect& occluder : occluders) {
+            if (occluder.Overlap(piece->area).IsEmpty()) continue;
+            std::array<Rect, mostCuts> next;
+            int nextCount = 0;
+            for (int i = 0; i < count; ++i) {
+                std::array<Rect, 4> left;
+                const int leftCount = CutAround(parts[i], occluder, left);
+                if (nextCount + leftCount + (count - i - 1) > mostCuts) {
+                    next[nextCount++] = parts[i];
+                    continue;
+                }
+                for (int j = 0; j < leftCount; ++j) next[nextCount++] = left[j];
+            }
+            parts = next;
+            count = nextCount;
+        }
+        for (int i = 0; i < count; ++i) {
+            Piece part = *piece;
+            part.area = part.bounds = parts[i];
+            shown.push_back(part);
+        }
+
+        if (piece->pass == Pass::Opaque && AreaOf(piece->area) >= smallestHiding) hide(piece->area);
+    }
+    std::reverse(shown.begin(), shown.end());
+}
+
+void Batcher::Finish(DrawList& list) {
+    Hide();
+    // The parts of one shape do not overlap, so each kind of them may go wherever that kind is drawn.
+    for (auto first = shown.begin(); first != shown.end();) {
+        const auto end =
+            std::find_if(first, shown.end(), [&](const Piece& p) { return p.shape != first->shape; });
+        std::array<std::span<const Piece>, 2> runs;
+        std::array<int, 2> targets{};
+        int runCount = 0;
+        for (auto run = first; run != end && runCount < 2;) {
+            const auto runEnd = std::find_if(run, end, [&](const Piece& p) { return p.pass != run->pass; });
+            runs[runCount] = std::span<const Piece>(&*run, static_cast<std::size_t>(runEnd - run));
+            targets[runCount] = SlotFor(runs[runCount]);
+            ++runCount;
+            run = runEnd;
+        }
+        for (int i = 0; i < runCount; ++i) Place(runs[i], targets[i]);
+        first = end;
+    }
+
+    list.vertices.clear();
+    list.batches.clear();
+    std::swap(list.boxes, boxes);
+    for (int i = 0; i < slotCount; ++i) {
+        const Slot& slot = slots[i];
+        const int quadCount = static_cast<int>(slot.vertices.size() / 4);
+        list.batches.push_back({slot.clip, static_cast<int>(list.vertices.size() / 4), quadCount, slot.pass});
+        list.vertices.insert(list.vertices.end(), slot.vertices.begin(), slot.vertices.end());
+    }
+}
+
+// The latest batch of their kind that the pieces may join: none after it may overlap them. -1 for a new one.
+int Batcher::SlotFor(std::span<const Piece> run) const {
+    const Rect& clip = shapes[run.front().shape].clip;
+    float area = 0;
+    for (const Piece& piece : run) area += AreaOf(piece.bounds);
+    const Pass pass = run.front().pass;
+    const bool isPromoted = area < largestPromoted;
+    for (int i = slotCount - 1; i >= std::max(0, slotCount - batchesLookedBack); --i) {
+        const Slot& slot = slots[i];
+        bool fits = (slot.pass == pass || (isPromoted && slot.pass > pass)) &&
+                    slot.vertices.size() / 4 + run.size() <= std::size_t{DrawList::maxQuadsPerBatch};
+        bool touches = false;
+        for (const Piece& piece : run) {
+            fits = fits && (piece.needsClip ? slot.clip == clip : Encloses(slot.clip, piece.bounds));
+            touches = touches || Touches(slot, piece.bounds);
+        }
+        if (fits) return i;
+        if (touches) return -1;
+    }
+    return -1;
+}
+
+void Batcher::Place(std::span<const Piece> run, int slotIndex) {
+    if (run.empty()) return;
+    const Shape& shape = shapes[run.front().shape];
+    if (slotIndex < 0) {
+        if (slotCount == static_cast<int>(slots.size())) slots.emplace_back();
+        Slot& fresh = slots[slotIndex = slotCount++];
+        const bool needsClip =
+            std::any_of(run.begin(), run.end(), [](const Piece& p) { return p.needsClip; });
+        fresh.pass = run.front().pass;
+        fresh.clip = needsClip ? shape.clip : display;
+        fresh.vertices.clear();
+        fresh.cells.assign(static_cast<std::size_t>(columns * rows), {});
+    }
+    Slot& slot = slots[slotIndex];
+
+    const Quad& quad = shape.quad;
+    const Vec2 texelsPerPixel = quad.texels.Size() * Vec2{0.5f / quad.halfSize.x, -0.5f / quad.halfSize.y};
+    const Vertex::Rgba color = Packed(quad.color);
+    const Vertex::Rgba endColor = quad.fill == Vertex::Texture ? color : Packed(quad.endColor);
+    // An upright quad's axes lie along the display's, one way or the other.
+    const Vec2 flip{quad.right.x < 0 ? -1.0f : 1.0f, quad.up.y < 0 ? -1.0f : 1.0f};
+    for (const Piece& piece : run) {
+        Mark(slot, piece.bounds);
+        const Rect& a = piece.area;
+        for (const Vec2 corner : {a.min, Vec2{a.max.x, a.min.y}, Vec2{a.min.x, a.max.y}, a.max}) {
+            const Vec2 local = shape.isUpright ? (corner - quad.centre) * flip : corner;
+            slot.vertices.push_back({.position = shape.isUpright
+                                                     ? corner
+                                                     : quad.centre + quad.right * local.x + quad.up * local.y,
+                                     .local = local,
+                                     .texel = quad.texels.Centre() + local * texelsPerPixel,
+                                     .halfSize = quad.halfSize,
+                                     .radius = quad.radius,
+                                     .ringWidth = quad.ringWidth,
+                                     .softness = quad.softness,
+                                     .fill = static_cast<float>(quad.fill),
+                                     .color = color,
+                                     .endColor = endColor});
+        }
+    }
+}
+
+namespace {
+
+// The cells that a rectangle overlaps, as first and last column and row.
+std::array<int, 4> CellsOf(const Rect& bounds, int columns, int rows) {
+    const auto cell = [](float pixels, int count) {
+        return std::clamp(static_cast<int>(std::floor(pixels / cellSide)), 0, count - 1);
+    };
+    return {cell(bounds.min.x, columns), cell(std::ceil(bounds.max.x) - 1, columns), cell(bounds.min.y, rows),
+            cell(std::ceil(bounds.max.y) - 1, rows)};
+}
+
+Rect CellAt(int column, int row) {
+    const Vec2 min{static_cast<float>(column) * cellSide, static_cast<float>(row) * cellSide};
+    return {min, min + Vec2{cellSide, cellSide}};
+}
+
+}  // namespace
+
+bool Batcher::Touches(const Slot& slot, const Rect& bounds) const {
+    if (slot.extent.Overlap(bounds).IsEmpty()) return false;
+    const auto [left, right, top, bottom] = CellsOf(bounds, columns, rows);
+    for (int row = top; row <= bottom; ++row) {
+        for (int column = left; column <= right; ++column) {
+            for (const Rect& covered : slot.cells[row * columns + column]) {
+                if (!covered.Overlap(bounds).IsEmpty()) return true;
+            }
+        }
+    }
+    return false;
+}
+
+void Batcher::Mark(Slot& slot, const Rect& bounds) const {
+    slot.extent =
+        slot.vertices.empty()
+            ? bounds
+            : Rect{{std::min(slot.extent.min.x, bounds.min.x), std::min(slot.extent.min.y, bounds.min.y)},
+                   {std::max(slot.extent.max.x, bounds.max.x), std::max(slot.extent.max.y, bounds.max.y)}};
+    const auto [left, right, top, bottom] = CellsOf(bounds, columns, rows);
+    for (int row = top; row <= bottom; ++row) {
+        for (int column = left; column <= right; ++column) {
+            const Rect part = bounds.Overlap(CellAt(column, row));
+            if (part.IsEmpty()) continue;
+            // Two rectangles a cell tell an L apart from a box; a third joins the one that it grows the
+            // least.
+            std::array<Rect, 2>& covered = slot.cells[row * columns + column];
+            if (covered[1].IsEmpty()) {
+                covered[covered[0].IsEmpty() ? 0 : 1] = part;
+                continue;
+            }
+            const auto joined = [&](const Rect& rect) {
+                return Rect{{std::min(rect.min.x, part.min.x), std::min(rect.min.y, part.min.y)},
+                            {std::max(rect.max.x, part.max.x), std::max(rect.max.y, part.max.y)}};
+            };
+            const float growth0 = AreaOf(joined(covered[0])) - AreaOf(covered[0]);
+            const float growth1 = AreaOf(joined(covered[1])) - AreaOf(covered[1]);
+            Rect& grown = growth0 <= growth1 ? covered[0] : covered[1];
+            grown = joined(grown);
+        }
+    }
+}
