@@ -60,6 +60,8 @@ int Application::TargetFrameRate() const {
 
 std::optional<SurfacePoint> Application::Locate(const std::string& path) const {
     if (path.starts_with(systemLayerPath)) return LocateShown(path);
+    // Until a frame has taken the events that came, nobody knows whether the control still takes a tap.
+    if (Pointer::HasQueued()) return std::nullopt;
     const Node* const target = Kelvo_LayoutController::TF->TryFind(path);
     if (!target || Kelvo_SystemLayout::IsFading() || Kelvo_ClickEvent::IsGuarded(*target))
         return std::nullopt;

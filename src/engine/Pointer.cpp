@@ -130,6 +130,10 @@ void Dispatch() {
     }
 }
 
+bool HasQueued() {
+    return !state.queue.empty();
+}
+
 void CancelClick() {
     state.mayClick = false;
 }

@@ -21,6 +21,8 @@ void Connect(Camera& camera);
 // Keeps an event for the next frame.
 void Queue(PointerEvent event);
 void Dispatch();
+// Events have come that no frame has dispatched yet.
+bool HasQueued();
 
 // The running press will end with a release only.
 void CancelClick();

@@ -57,6 +57,20 @@ TEST_F(HandPicker, TwoRanksAndTheSuitChoiceNameTheHand) {
     }
 }
 
+// A page or a driver that asks again straight after a tap must not be offered the control before a frame has
+// taken that tap: a second tap in the same frame falls to the guard against chains of taps.
+TEST_F(HandPicker, AControlIsNotOfferedWhileATapOnItWaitsForAFrame) {
+    OpenAt("UTG");
+    const std::string queen = "HandSelect/Button_Q";
+    RunUntil([&] { return CanTap(queen); }, queen);
+    const Vec2 point = CentreOf(queen);
+    Send(PointerEvent::Kind::Down, point);
+    Send(PointerEvent::Kind::Up, point);
+    EXPECT_FALSE(CanTap(queen));
+    Tap(queen);
+    EXPECT_EQ(RanksOn("Confirm"), "QQ");
+}
+
 TEST_F(HandPicker, GoingBackKeepsTheFirstCardAndCancelKeepsOnlyTheSuitChoice) {
     OpenAt("UTG");
     EXPECT_TRUE(IsVisible("HandSelect/Card1/SelectHandImage2"));
