@@ -211,19 +211,18 @@ Renderer::Renderer() {
 }
 
 bool Renderer::UpdateTexture(Atlas& atlas) {
-    bool isChanged = false;
+    bool isMoved = std::exchange(atlasClears, atlas.Clears()) != atlas.Clears();
     if (textureSide != atlas.Side()) {
         textureSide = atlas.Side();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, textureSide, textureSide, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      nullptr);
-        isChanged = true;
+        isMoved = true;
     }
     for (const Atlas::Upload& upload : atlas.TakeUploads()) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, upload.x, upload.y, upload.image.width, upload.image.height,
                         GL_RGBA, GL_UNSIGNED_BYTE, upload.image.rgba.data());
-        isChanged = true;
     }
-    return isChanged;
+    return isMoved;
 }
 
 void Renderer::KeepFrameOf(Vec2 displaySize) {
@@ -266,7 +265,7 @@ void Renderer::CopyKeptFrame() {
 // Only what has changed since the last frame is drawn again: on the surface, where it keeps its pixels, or
 // else in a kept frame that is then copied to the surface whole.
 bool Renderer::Draw(const DrawList& list, Atlas& atlas, Vec2 displaySize) {
-    // A picture may have taken the place of another in the atlas.
+    // After the atlas was cleared, a box may paint as before but from a picture that took another's place.
     if (UpdateTexture(atlas)) changedArea.Forget();
     if (Surface::keepsLastFrame) {
         DrawOnSurface();

@@ -18,7 +18,7 @@ public:
     void ShowAgain() { isAskedToShow = true; }
 
 private:
-    // Tells whether the atlas has changed.
+    // Tells whether pictures may have moved in the atlas, rather than only been added.
     bool UpdateTexture(Atlas& atlas);
     void KeepFrameOf(Vec2 displaySize);
     void DrawOnSurface();
@@ -35,6 +35,7 @@ private:
     unsigned copy = 0;
     unsigned cornerBuffer = 0, quadBuffer = 0;
     int textureSide = 0;
+    std::uint64_t atlasClears = 0;
 
     unsigned frameBuffer = 0, frameTexture = 0;
     int frameWidth = 0, frameHeight = 0;  // none while the frame is drawn on the surface

@@ -1,3 +1,4 @@
+#include <GLES2/gl2.h>
 #include <sanitizer/lsan_interface.h>
 
 #include "engine/ChangedArea.h"
@@ -214,6 +215,38 @@ TEST_F(DrawingTest, WhatIsDrawnAgainLooksAsTheWholeFrame) {
                                   << testing::PrintToString(keepsLastFrame);
         }
     }
+}
+
+// The atlas only adds to itself until it is cleared, and then a picture may lie where another was, under a
+// box that paints as before.
+TEST_F(DrawingTest, WhatTheAtlasAddsLeavesTheRestAndWhatItMovesIsDrawnAgain) {
+    constexpr int width = 2560, height = 1440;  // two pixels to a unit
+    const auto filled = [](int side, std::uint8_t red, std::uint8_t green) {
+        Image image{side, side, {}};
+        for (int i = 0; i < side * side; ++i) image.rgba.insert(image.rgba.end(), {red, green, 0, 255});
+        return Picture::FromImage("", std::move(image));
+    };
+    // One large picture leaves no room for a second; the small one is stored first.
+    Node& small = stage->AddChild("Small");
+    small.SetPosition({-600, 0});
+    small.SetSprite(filled(8, 255, 0));
+    Node& large = stage->AddChild("Large");
+    large.SetSprite(filled(1024, 0, 0));
+    Surface::keepsLastFrame = true;
+    RenderOffscreen(App(), width, height);
+
+    // A mark that only a frame drawn again whole would paint over.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(width - 40, 20, 1, 1);
+    glClearColor(1, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(0, 0, 0, 1);
+    Build(R"({"at": [0, 300], "text": "Q", "fontSize": 40, "ink": "#ffffff"})");
+    EXPECT_EQ(PureColorAt(RedrawOffscreen(App(), width, height), width - 40, height - 21), 0xff00ff);
+
+    small.SetSprite(filled(8, 0, 255));
+    large.SetSprite(filled(1024, 0, 0));
+    EXPECT_EQ(PureColorAt(RedrawOffscreen(App(), width, height), 80, height / 2), 0x00ff00);
 }
 
 TEST_F(DrawingTest, FullAtlasMakesRoomForWhatIsShownNow) {
