@@ -26,6 +26,7 @@ Application::~Application() {
 void Application::Resize(int width, int height) {
     Camera::displaySize = {static_cast<float>(std::max(1, width)), static_cast<float>(std::max(1, height))};
     drawnRevision.reset();
+    if (renderer) renderer->ShowAgain();
 }
 
 void Application::Pointer(PointerEvent event) {
@@ -44,8 +45,7 @@ bool Application::Draw() {
     if (drawnRevision == Scene::Revision()) return false;
     drawnRevision = Scene::Revision();
     if (!renderer) renderer.emplace();
-    renderer->Draw(Paint(), painter.GetAtlas(), Camera::displaySize);
-    return true;
+    return renderer->Draw(Paint(), painter.GetAtlas(), Camera::displaySize);
 }
 
 void Application::GraphicsReset() {

@@ -79,6 +79,7 @@ Atlas::Shelf* Atlas::ShelfFor(int width, int height) {
 }
 
 void Atlas::Clear() {
+    ++clears;
     isFull = false;
     shelves.clear();
     glyphs.clear();

@@ -32,6 +32,8 @@ public:
     // Something found no room since the last Clear.
     bool IsFull() const { return isFull; }
     void Clear();
+    // Counts the clears. In between, what is stored stays where it is and new pixels go where none were.
+    std::uint64_t Clears() const { return clears; }
     // Clears and doubles the side; false at the largest size that every device takes.
     bool Grow();
 
@@ -49,6 +51,7 @@ private:
 
     int side = 2048;
     bool isFull = false;
+    std::uint64_t clears = 0;
     std::vector<Shelf> shelves;
     std::unordered_map<std::uint64_t, Entry> glyphs;
     std::unordered_map<std::uint64_t, Entry> pictures;

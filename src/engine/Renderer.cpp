@@ -4,9 +4,12 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
+
+#include "platform/Surface.h"
 
 namespace {
 
@@ -209,19 +212,18 @@ Renderer::Renderer() {
 }
 
 bool Renderer::UpdateTexture(Atlas& atlas) {
-    bool isChanged = false;
+    bool isMoved = std::exchange(atlasClears, atlas.Clears()) != atlas.Clears();
     if (textureSide != atlas.Side()) {
         textureSide = atlas.Side();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, textureSide, textureSide, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      nullptr);
-        isChanged = true;
+        isMoved = true;
     }
     for (const Atlas::Upload& upload : atlas.TakeUploads()) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, upload.x, upload.y, upload.image.width, upload.image.height,
                         GL_RGBA, GL_UNSIGNED_BYTE, upload.image.rgba.data());
-        isChanged = true;
     }
-    return isChanged;
+    return isMoved;
 }
 
 void Renderer::KeepFrameOf(Vec2 displaySize) {
@@ -237,14 +239,19 @@ void Renderer::KeepFrameOf(Vec2 displaySize) {
     changedArea.Forget();
 }
 
-// The frame is kept in a texture, where only what has changed since the last is drawn again, and is then
-// copied to the display, whose pixels a swap may have taken away.
-void Renderer::Draw(const DrawList& list, Atlas& atlas, Vec2 displaySize) {
-    // A picture may have taken the place of another in the atlas.
-    if (UpdateTexture(atlas)) changedArea.Forget();
-    KeepFrameOf(displaySize);
-    for (const Rect& changed : changedArea.Of(list, displaySize)) DrawChanged(list, changed, displaySize);
+// The surface holds the last frame itself, and the kept frame gives up its memory.
+void Renderer::DrawOnSurface() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (isOnSurface) return;
+    isOnSurface = true;
+    changedArea.Forget();
+    frameWidth = frameHeight = 0;
+    glActiveTexture(GL_TEXTURE0 + frameUnit);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 0, 0, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glActiveTexture(GL_TEXTURE0 + atlasUnit);
+}
 
+void Renderer::CopyKeptFrame() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
@@ -254,6 +261,24 @@ void Renderer::Draw(const DrawList& list, Atlas& atlas, Vec2 displaySize) {
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glBindBuffer(GL_ARRAY_BUFFER, quadBuffer);
+}
+
+// Only what has changed since the last frame is drawn again: on the surface, where it keeps its pixels, or
+// else in a kept frame that is then copied to the surface whole.
+bool Renderer::Draw(const DrawList& list, Atlas& atlas, Vec2 displaySize) {
+    // After the atlas was cleared, a box may paint as before but from a picture that took another's place.
+    if (UpdateTexture(atlas)) changedArea.Forget();
+    if (Surface::keepsLastFrame) {
+        DrawOnSurface();
+    } else {
+        isOnSurface = false;
+        KeepFrameOf(displaySize);
+    }
+    const std::span<const Rect> changes = changedArea.Of(list, displaySize);
+    for (const Rect& changed : changes) DrawChanged(list, changed, displaySize);
+    const bool isShown = !changes.empty() || std::exchange(isAskedToShow, false);
+    if (isShown && !isOnSurface) CopyKeptFrame();
+    return isShown;
 }
 
 void Renderer::DrawChanged(const DrawList& list, const Rect& changed, Vec2 displaySize) {

@@ -1,7 +1,9 @@
+#include <GLES2/gl2.h>
 #include <sanitizer/lsan_interface.h>
 
 #include "engine/ChangedArea.h"
 #include "engine/Template.h"
+#include "platform/Surface.h"
 #include "store/UserData.h"
 #include "support/Offscreen.h"
 #include "support/StageTest.h"
@@ -61,6 +63,16 @@ TEST_F(DrawingTest, FrameIsDrawnExactlyWhenSomethingShownHasChanged) {
     label.Show();
     label.Find("Off").SetText("unseen");
     TapAt({});
+    EXPECT_FALSE(NextFrameDraws());
+    // Far out of view a move changes no pixel, but a surface that was covered wants its picture again.
+    Node& away = stage->AddChild("Away");
+    away.SetSprite(Picture::FromImage("", {1, 1, std::vector<std::uint8_t>(4)}));
+    away.SetPosition({5000, 0});
+    NextFrameDraws();
+    away.SetPosition({6000, 0});
+    EXPECT_FALSE(NextFrameDraws());
+    App().Resize(static_cast<int>(Camera::displaySize.x), static_cast<int>(Camera::displaySize.y));
+    EXPECT_TRUE(NextFrameDraws());
     EXPECT_FALSE(NextFrameDraws());
 
     const std::pair<const char*, std::function<void()>> changes[] = {
@@ -154,31 +166,87 @@ TEST_F(DrawingTest, OnlyWhatMovesOrAppearsIsChanged) {
 }
 
 TEST_F(DrawingTest, WhatIsDrawnAgainLooksAsTheWholeFrame) {
-    Node& scene = Build(R"({"size": 4000, "fill": ["#0e141b", "#17222e"], "children": [
-        {"name": "Card", "at": [-200, 0], "size": [120, 170], "radius": 10, "fill": "#ffffff",
-         "border": ["#33465a", 2], "shadow": ["#00000080", 12, 6]},
-        {"name": "Chip", "at": [150, 60], "turn": 30, "size": 80, "radius": 20, "fill": "#e04b4b"},
-        {"name": "Pot", "at": [0, -150], "text": "Pot 15", "fontSize": 40, "ink": "#f1d200"}
-    ]})");
-    RenderOffscreen(App(), 640, 360);
-    const std::function<void()> changes[] = {
-        [&] {
-            scene.Find("Card").SetPosition({-120, 30});
-        },
-        [&] { scene.Find("Chip").Turn(15); },
-        [&] { scene.Find("Pot").SetText("Pot 45"); },
-        [&] { scene.Find("Card").Hide(); },
+    // Draws the first frame and one after each change, and gives them.
+    const auto play = [&](const std::function<Image(std::size_t)>& draw) {
+        Node& scene = Build(R"({"size": 4000, "fill": ["#0e141b", "#17222e"], "children": [
+            {"name": "Card", "at": [-200, 0], "size": [120, 170], "radius": 10, "fill": "#ffffff",
+             "border": ["#33465a", 2], "shadow": ["#00000080", 12, 6]},
+            {"name": "Chip", "at": [150, 60], "turn": 30, "size": 80, "radius": 20, "fill": "#e04b4b"},
+            {"name": "Pot", "at": [0, -150], "text": "Pot 15", "fontSize": 40, "ink": "#f1d200"}
+        ]})");
+        const std::function<void()> changes[] = {
+            [&] {
+                scene.Find("Card").SetPosition({-120, 30});
+            },
+            [&] { scene.Find("Chip").Turn(15); },
+            [&] { scene.Find("Pot").SetText("Pot 45"); },
+            [&] { scene.Find("Card").Hide(); },
+        };
+        std::vector<Image> frames{draw(0)};
+        for (const auto& change : changes) {
+            change();
+            frames.push_back(draw(frames.size()));
+        }
+        scene.Destroy();
+        RunFrames(1);
+        return frames;
     };
-    for (const auto& change : changes) {
-        change();
-        const Image redrawn = RedrawOffscreen(App(), 640, 360);
-        const Image whole = RenderOffscreen(App(), 640, 360);
-        // A box that another no longer overlaps may be shaded by the other program, which rounds otherwise.
-        int largest = 0;
-        for (std::size_t i = 0; i < whole.rgba.size(); ++i)
-            largest = std::max(largest, std::abs(redrawn.rgba[i] - whole.rgba[i]));
-        EXPECT_LE(largest, 1);
+    const std::vector<Image> wholes = play([&](std::size_t) { return RenderOffscreen(App(), 640, 360); });
+
+    // Whether the surface keeps its pixels may change from one frame to the next.
+    const std::vector<bool> surfaces[] = {
+        {false, false, false, false, false},
+        {true, true, true, true, true},
+        {false, true, false, true, false},
+        {true, false, true, false, true},
+    };
+    for (const std::vector<bool>& keepsLastFrame : surfaces) {
+        const std::vector<Image> redrawn = play([&](std::size_t frame) {
+            Surface::keepsLastFrame = keepsLastFrame.at(frame);
+            return frame == 0 ? RenderOffscreen(App(), 640, 360) : RedrawOffscreen(App(), 640, 360);
+        });
+        for (std::size_t frame = 0; frame < wholes.size(); ++frame) {
+            // A box that another no longer overlaps may be shaded by the other program, which rounds
+            // otherwise.
+            int largest = 0;
+            for (std::size_t i = 0; i < wholes[frame].rgba.size(); ++i)
+                largest = std::max(largest, std::abs(redrawn[frame].rgba[i] - wholes[frame].rgba[i]));
+            EXPECT_LE(largest, 1) << "frame " << frame << ", the surface keeps its pixels "
+                                  << testing::PrintToString(keepsLastFrame);
+        }
     }
+}
+
+// The atlas only adds to itself until it is cleared, and then a picture may lie where another was, under a
+// box that paints as before.
+TEST_F(DrawingTest, WhatTheAtlasAddsLeavesTheRestAndWhatItMovesIsDrawnAgain) {
+    constexpr int width = 2560, height = 1440;  // two pixels to a unit
+    const auto filled = [](int side, std::uint8_t red, std::uint8_t green) {
+        Image image{side, side, {}};
+        for (int i = 0; i < side * side; ++i) image.rgba.insert(image.rgba.end(), {red, green, 0, 255});
+        return Picture::FromImage("", std::move(image));
+    };
+    // One large picture leaves no room for a second; the small one is stored first.
+    Node& small = stage->AddChild("Small");
+    small.SetPosition({-600, 0});
+    small.SetSprite(filled(8, 255, 0));
+    Node& large = stage->AddChild("Large");
+    large.SetSprite(filled(1024, 0, 0));
+    Surface::keepsLastFrame = true;
+    RenderOffscreen(App(), width, height);
+
+    // A mark that only a frame drawn again whole would paint over.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(width - 40, 20, 1, 1);
+    glClearColor(1, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(0, 0, 0, 1);
+    Build(R"({"at": [0, 300], "text": "Q", "fontSize": 40, "ink": "#ffffff"})");
+    EXPECT_EQ(PureColorAt(RedrawOffscreen(App(), width, height), width - 40, height - 21), 0xff00ff);
+
+    small.SetSprite(filled(8, 0, 255));
+    large.SetSprite(filled(1024, 0, 0));
+    EXPECT_EQ(PureColorAt(RedrawOffscreen(App(), width, height), 80, height / 2), 0x00ff00);
 }
 
 TEST_F(DrawingTest, FullAtlasMakesRoomForWhatIsShownNow) {

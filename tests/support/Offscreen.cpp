@@ -19,10 +19,17 @@ void MakeContext(int width, int height) {
         EGL_NONE};
     const EGLint size[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
     const EGLint version[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
-    EGLConfig config{};
+    EGLConfig configs[64]{};
     EGLint count = 0;
     eglInitialize(display, nullptr, nullptr);
-    eglChooseConfig(display, wanted, &config, 1, &count);
+    eglChooseConfig(display, wanted, configs, std::size(configs), &count);
+    // The deepest come first; a window has eight bits a channel, which round what is drawn on them.
+    const auto isOfWindows = [&](EGLConfig candidate) {
+        EGLint red = 0;
+        return eglGetConfigAttrib(display, candidate, EGL_RED_SIZE, &red) && red == 8;
+    };
+    const EGLConfig* const found = std::find_if(configs, configs + count, isOfWindows);
+    const EGLConfig config = found != configs + count ? *found : configs[0];
     const EGLSurface surface = eglCreatePbufferSurface(display, config, size);
     if (!eglMakeCurrent(display, surface, surface, eglCreateContext(display, config, nullptr, version))) {
         throw std::runtime_error("no OpenGL ES 2 context without a window");

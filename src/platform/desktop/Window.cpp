@@ -1,9 +1,13 @@
 #include "platform/desktop/Window.h"
 
+#define EGL_NO_X11
+#include <EGL/egl.h>
 #include <SDL.h>
 
 #include <stdexcept>
 #include <string_view>
+
+#include "platform/Surface.h"
 
 using Kind = PointerEvent::Kind;
 
@@ -24,6 +28,18 @@ SDL_Window* OpenWindow(int width, int height) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     return SDL_CreateWindow("Dexhall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+// Asks the current window surface to keep its pixels through a swap, and tells whether it will. A driver
+// whose configuration cannot, or a context made without EGL, leaves the surface as it was.
+bool KeepPixelsThroughSwaps() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+    eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+    EGLint behaviour = EGL_BUFFER_DESTROYED;
+    return eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) &&
+           behaviour == EGL_BUFFER_PRESERVED;
 }
 
 }  // namespace
@@ -54,6 +70,7 @@ Window::Window(int width, int height)
                                  ").\nInstall a graphics driver, or play in a browser with ./run --web.");
     }
     SDL_GL_SetSwapInterval(1);
+    Surface::keepsLastFrame = KeepPixelsThroughSwaps();
     SDL_StopTextInput();  // or an input method may pop up its keyboard
 }
 
