@@ -43,24 +43,12 @@ void LogToConsole(Log::Level level, std::string_view message) {
     }
 }
 
-// The arguments are the site's settings: a name, its value, a name, its value.
-void ApplySettings(int argc, char** argv) {
-    for (const AddressSetting& setting : AddressSetting::All()) {
-        for (int i = 1; i + 1 < argc; i += 2) {
-            if (std::string_view(argv[i]) == setting.name && !setting.Apply(argv[i + 1])) {
-                Log::Error(std::string("settings.js:「") + setting.name +
-                           "」は http(s) のアドレスではありません");
-            }
-        }
-    }
-}
-
 }  // namespace
 
-int RunHost(int argc, char** argv, std::function<std::unique_ptr<HostClient>()> makeClient) {
+// The site's settings come later, through HostSetting.
+int RunHost(int /*argc*/, char** /*argv*/, std::function<std::unique_ptr<HostClient>()> makeClient) {
     Log::SetSink(LogToConsole);
     Device::kind = PlatformKind::Browser;
-    ApplySettings(argc, argv);
     // The page has filled both folders.
     Resources::SetFolder("/assets");
     Storage::Open("/data");
@@ -82,6 +70,17 @@ bool Storage::OnChanged() {
 }
 
 extern "C" {
+
+// One of the site's settings, by its name. The page hands them all on before the first frame, so that the
+// game can start while the browser still asks for them.
+EMSCRIPTEN_KEEPALIVE void HostSetting(const char* name, const char* value) {
+    for (const AddressSetting& setting : AddressSetting::All()) {
+        if (std::string_view(name) == setting.name && !setting.Apply(value)) {
+            Log::Error(std::string("settings.js:「") + setting.name +
+                       "」は http(s) のアドレスではありません");
+        }
+    }
+}
 
 EMSCRIPTEN_KEEPALIVE bool HostIsRunning() {
     return client != nullptr;
