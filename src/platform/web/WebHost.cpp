@@ -30,6 +30,9 @@ bool OpenContext() {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.alpha = attributes.depth = attributes.antialias = false;
+    // The renderer keeps to plain WebGL 1, and asking the browser for each extension that it has takes a slow
+    // phone a while.
+    attributes.enableExtensionsByDefault = false;
     context = emscripten_webgl_create_context("#game", &attributes);
     return context > 0 && emscripten_webgl_make_context_current(context) == EMSCRIPTEN_RESULT_SUCCESS;
 }
@@ -108,7 +111,7 @@ EMSCRIPTEN_KEEPALIVE bool HostFrame(double seconds) {
     return client->Draw();
 }
 
-// A restored context has forgotten its extensions too; opening it anew enables them again.
+// A restored context starts afresh, and so does Emscripten's record of it when it is opened anew.
 EMSCRIPTEN_KEEPALIVE void HostGraphicsRestored() {
     emscripten_webgl_destroy_context(context);
     OpenContext();

@@ -20,11 +20,15 @@ const dataFolder = '/data';
 
 const canvas = document.getElementById('game');
 
+// Each folder is made once: making one that is there already throws, which a slow phone feels at start-up.
 function fillFolder(fs, folder, files) {
+    const made = new Set([folder]);
     fs.mkdir(folder);
     for (const [name, bytes] of files) {
         const path = `${folder}/${name}`;
-        fs.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+        const parent = path.slice(0, path.lastIndexOf('/'));
+        if (!made.has(parent)) fs.mkdirTree(parent);
+        made.add(parent);
         fs.writeFile(path, bytes, { canOwn: true });
     }
 }
