@@ -8,9 +8,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 
 if(EMSCRIPTEN)
-    # Its standard library has coroutines only under their earlier name.
-    add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
-    add_link_options(-fexceptions)
+    # Its standard library has coroutines only under their earlier name. Exceptions are WebAssembly's own:
+    # Emscripten's JavaScript way out and back in on every call that may throw costs the start a good part.
+    add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
+    add_link_options(-fwasm-exceptions)
 else()
     add_link_options(-fuse-ld=mold)
 endif()

@@ -78,6 +78,14 @@ std::unique_ptr<Node> Kelvo_Asset::Instantiate(const std::string& assetName) {
     return tree ? tree->Clone() : nullptr;
 }
 
+void Kelvo_Asset::ReadAhead(const std::string& assetName) {
+    if (!IsAdded(assetName) || types.at(assetName) != AssetType::Resources) return;
+    try {
+        Template::Load(Folder(assetName) + fileNames.at(assetName));
+    } catch (const std::exception&) {
+    }
+}
+
 Asset Kelvo_Asset::Load(const std::string& assetName, AssetKind kind) {
     if (!CheckAdded(assetName)) return {};
     if (types.at(assetName) == AssetType::AssetBundle) {

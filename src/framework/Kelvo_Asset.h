@@ -26,6 +26,9 @@ public:
 
     // A copy of a built-in template, without a parent. Throws for a name that was never added.
     static std::unique_ptr<Node> Instantiate(const std::string& assetName);
+    // Reads a built-in template before its first Instantiate, when the wait suits better. Whatever goes wrong
+    // is left for Instantiate to tell.
+    static void ReadAhead(const std::string& assetName);
 
     static Asset Load(const std::string& assetName, AssetKind kind);
     static Asset Load(const std::string& assetName);

@@ -36,7 +36,10 @@ void Kelvo_LayoutController::Initialize() {
     GetNode().DestroyChildren();
 }
 
+// Reading a screen's template for the first time takes a slow phone a while. Done before the fade rather than
+// behind it, that time counts towards the fade too.
 void Kelvo_LayoutController::ChangeLayout(const std::string& layoutName) {
+    Kelvo_Asset::ReadAhead(layoutName);
     Kelvo_SystemLayout::BlackOut([layoutName] {
         const bool isShown = TryShowLayout(layoutName) ||
                              (layoutName != fallbackLayoutName && TryShowLayout(fallbackLayoutName));

@@ -310,6 +310,22 @@ test('a record that holds no bytes is moved aside when the game saves a file of 
     assert.deepEqual(stored.get('Preferences.json.damaged1'), { value: { BootCount: 41 } });
 });
 
+// The reader of a drill's log throws at a line that it cannot read: the program's own exceptions must be caught
+// in the page as they are on the desktop.
+test('a drill log with a line that cannot be read is copied aside, and the game starts', async (t) => {
+    const name = 'SessionLog_PreFlopTraining_AI.txt';
+    const text = '{"1":["no answer"]}';
+    const { game, warnings } = await openWithRecords(t, [fileRecord(name, text)]);
+    await game.waitUntilRunning();
+    await game.waitFor('Layout_Title/Popup_SelectLanguage/ButtonClose/ClickTarget');
+    const copy = await until('the copy of the log', async () => {
+        const stored = new Map(await game.page.evaluate(() => window.storedDescriptions()));
+        return stored.get(`${name}.damaged1`);
+    });
+    assert.deepEqual(copy, { Uint8Array: [...new TextEncoder().encode(text)] });
+    assert.match(warnings.join('\n'), new RegExp(name.replaceAll('.', '\\.')));
+});
+
 // An IndexedDB whose first open answers only when the page calls window.answerOpen().
 function holdFirstOpen() {
     const open = IDBFactory.prototype.open;

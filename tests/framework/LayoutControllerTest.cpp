@@ -74,6 +74,16 @@ TEST_F(LayoutControllerTest, ScreenAndPopupsAreReplacedBehindTheFade) {
     EXPECT_FALSE(overlay.IsShown());
 }
 
+// So that a slow first read of the template passes while the fade does.
+TEST_F(LayoutControllerTest, ScreenIsReadWhenItsSwitchStarts) {
+    GoTo("Layout_Title");
+    Register("Layout_Sample", R"({"components": ["Screen"], "children": [{"name": "AtTheStart"}]})");
+    Controller::ChangeLayout("Layout_Sample");
+    Register("Layout_Sample", R"({"components": ["Screen"], "children": [{"name": "BehindTheFade"}]})");
+    AwaitScreen("Layout_Sample");
+    EXPECT_THAT(ChildNames(At("Layout_Sample")), ElementsAre("AtTheStart"));
+}
+
 TEST_F(LayoutControllerTest, LastOfOverlappingSwitchesStaysAndTheFadeClears) {
     for (int gap = 0; gap <= 26; ++gap) {
         Controller::ChangeLayout("Layout_Title");

@@ -30,6 +30,9 @@ bool OpenContext() {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.alpha = attributes.depth = attributes.antialias = false;
+    // The renderer keeps to plain WebGL 1, and asking the browser for each extension that it has takes a slow
+    // phone a while.
+    attributes.enableExtensionsByDefault = false;
     context = emscripten_webgl_create_context("#game", &attributes);
     return context > 0 && emscripten_webgl_make_context_current(context) == EMSCRIPTEN_RESULT_SUCCESS;
 }
@@ -43,24 +46,12 @@ void LogToConsole(Log::Level level, std::string_view message) {
     }
 }
 
-// The arguments are the site's settings: a name, its value, a name, its value.
-void ApplySettings(int argc, char** argv) {
-    for (const AddressSetting& setting : AddressSetting::All()) {
-        for (int i = 1; i + 1 < argc; i += 2) {
-            if (std::string_view(argv[i]) == setting.name && !setting.Apply(argv[i + 1])) {
-                Log::Error(std::string("settings.js:「") + setting.name +
-                           "」は http(s) のアドレスではありません");
-            }
-        }
-    }
-}
-
 }  // namespace
 
-int RunHost(int argc, char** argv, std::function<std::unique_ptr<HostClient>()> makeClient) {
+// The site's settings come later, through HostSetting.
+int RunHost(int /*argc*/, char** /*argv*/, std::function<std::unique_ptr<HostClient>()> makeClient) {
     Log::SetSink(LogToConsole);
     Device::kind = PlatformKind::Browser;
-    ApplySettings(argc, argv);
     // The page has filled both folders.
     Resources::SetFolder("/assets");
     Storage::Open("/data");
@@ -82,6 +73,17 @@ bool Storage::OnChanged() {
 }
 
 extern "C" {
+
+// One of the site's settings, by its name. The page hands them all on before the first frame, so that the
+// game can start while the browser still asks for them.
+EMSCRIPTEN_KEEPALIVE void HostSetting(const char* name, const char* value) {
+    for (const AddressSetting& setting : AddressSetting::All()) {
+        if (std::string_view(name) == setting.name && !setting.Apply(value)) {
+            Log::Error(std::string("settings.js:「") + setting.name +
+                       "」は http(s) のアドレスではありません");
+        }
+    }
+}
 
 EMSCRIPTEN_KEEPALIVE bool HostIsRunning() {
     return client != nullptr;
@@ -109,7 +111,7 @@ EMSCRIPTEN_KEEPALIVE bool HostFrame(double seconds) {
     return client->Draw();
 }
 
-// A restored context has forgotten its extensions too; opening it anew enables them again.
+// A restored context starts afresh, and so does Emscripten's record of it when it is opened anew.
 EMSCRIPTEN_KEEPALIVE void HostGraphicsRestored() {
     emscripten_webgl_destroy_context(context);
     OpenContext();

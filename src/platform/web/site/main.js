@@ -20,11 +20,15 @@ const dataFolder = '/data';
 
 const canvas = document.getElementById('game');
 
+// Each folder is made once: making one that is there already throws, which a slow phone feels at start-up.
 function fillFolder(fs, folder, files) {
+    const made = new Set([folder]);
     fs.mkdir(folder);
     for (const [name, bytes] of files) {
         const path = `${folder}/${name}`;
-        fs.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+        const parent = path.slice(0, path.lastIndexOf('/'));
+        if (!made.has(parent)) fs.mkdirTree(parent);
+        made.add(parent);
         fs.writeFile(path, bytes, { canOwn: true });
     }
 }
@@ -44,11 +48,13 @@ function locate(game, path) {
 }
 
 async function play() {
-    const [{ game, assets }, saved, { default: settings }] = await Promise.all([
+    // The host may edit them at any time, so the browser asks for them anew: the game starts meanwhile, and
+    // takes them before its first frame.
+    const settings = import('./settings.js');
+    settings.catch(() => {}); // it is awaited below
+    const [{ game, assets }, saved] = await Promise.all([
         download(showProgress, { openAddress, dataChanged: () => false }),
         awaitSavedData(),
-        // The host may edit them at any time, so the browser asks for them anew, and nothing waits for that.
-        import('./settings.js'),
     ]);
     fillFolder(game.FS, assetFolder, assets);
     fillFolder(game.FS, dataFolder, saved?.files ?? []);
@@ -57,9 +63,11 @@ async function play() {
         game.dataChanged = mirrorFolder(game.FS, dataFolder, saved, onSaved, showUnsaved);
     }
 
-    game.callMain(Object.entries(settings).flat());
+    game.callMain([]);
     if (!game._HostHasGraphics()) return showCover('no-graphics');
     if (!game._HostIsRunning()) throw new Error('The game could not start; the console says why.');
+    for (const [name, value] of Object.entries((await settings).default))
+        game.ccall('HostSetting', null, ['string', 'string'], [name, String(value)]);
     listenToSaveOutcomes((outcome) => game.ccall('HostSaveOutcome', null, ['string'], [outcome]));
 
     watchPointer(canvas, game._HostPointer);
