@@ -122,6 +122,30 @@ TEST_F(DrawingTest, NothingOutsideTheDisplayOrUnderAnOpaqueBoxIsDrawn) {
     EXPECT_GT(AreaOf(list, DrawList::Pass::Opaque), 0.9);
 }
 
+TEST_F(DrawingTest, CellsTooSmallToHideAloneHideThePanelUnderThemTogether) {
+    // A range grid: 20 by 20 opaque cells, 24 units wide with gaps of 4, on an opaque panel on the ground.
+    constexpr int count = 20;
+    constexpr float pitch = 28, side = 24;
+    std::string cells;
+    for (int row = 0; row < count; ++row) {
+        for (int column = 0; column < count; ++column) {
+            const float x = (static_cast<float>(column) - (count - 1) / 2.0f) * pitch;
+            const float y = (static_cast<float>(row) - (count - 1) / 2.0f) * pitch;
+            cells += std::string(cells.empty() ? "" : ",") + R"({"at": [)" + std::to_string(x) + ", " +
+                     std::to_string(y) + R"(], "size": )" + std::to_string(side) + R"(, "fill": "#f28033"})";
+        }
+    }
+    Build(R"({"size": 4000, "fill": "#0e141b", "children": [{"size": 560, "fill": "#1d2a38"}, )" + cells +
+          "]}");
+    const Vec2 size = Camera::displaySize;
+    const float zoom = std::min(size.x / 1280, size.y / 720);
+    const Rect grid = Rect::Around(size * 0.5f, Vec2{count * pitch, count * pitch} * zoom);
+    // How many times each pixel of the grid is shaded, on average: once, by a cell or by the panel between.
+    const double layers =
+        App().Paint().ShadedArea(size, grid) * size.x * size.y / (grid.Size().x * grid.Size().y);
+    EXPECT_NEAR(layers, 1, 0.02);
+}
+
 TEST_F(DrawingTest, OnlyWhatMovesOrAppearsIsChanged) {
     Node& scene = Build(R"({"size": 4000, "fill": "#0e141b", "children": [
         {"name": "Left", "at": [-300, 0], "size": 100, "radius": 20, "fill": "#ffffff"},
