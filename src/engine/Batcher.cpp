@@ -221,11 +221,28 @@ void Batcher::Add(const Quad& quad, const Rect& clip) {
     const bool isOpaque =
         quad.fill != Vertex::Texture && Packed(quad.color)[3] == 255 && Packed(quad.endColor)[3] == 255;
     const Pass inside = isOpaque ? Pass::Opaque : Pass::Plain;
+    // Where an opaque picture's texels are opaque, it hides what was drawn before it, within the part of its
+    // box that the distance field leaves whole.
+    const bool isOpaquePicture = isUpright && quad.fill == Vertex::Texture && !isRing &&
+                                 Packed(quad.color)[3] == 255 && !quad.opaqueTexels.IsEmpty();
+    const auto hideUnderPicture = [&](const Rect& certain) {
+        // The inverse of the texel at a pixel, as the vertices give it; y runs down the texture and up the
+        // box.
+        const Vec2 pixelsPerTexel{
+            2 * quad.halfSize.x / quad.texels.Size().x * (quad.right.x < 0 ? -1.0f : 1.0f),
+            -2 * quad.halfSize.y / quad.texels.Size().y * (quad.up.y < 0 ? -1.0f : 1.0f)};
+        const Vec2 a = quad.centre + (quad.opaqueTexels.min - quad.texels.Centre()) * pixelsPerTexel;
+        const Vec2 b = quad.centre + (quad.opaqueTexels.max - quad.texels.Centre()) * pixelsPerTexel;
+        const Rect core{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+        const Rect hidden = core.Overlap(certain).Overlap(whole);
+        if (!hidden.IsEmpty()) pieces.push_back({shape, Pass::Opaque, hidden, hidden, false, true});
+    };
     // A square box on whole pixels whose edge is no wider than a pixel, as a glyph is, is certain throughout.
     const Rect box{quad.centre - quad.halfSize, quad.centre + quad.halfSize};
     const auto isWhole = [](Vec2 v) { return v == Vec2{std::floor(v.x), std::floor(v.y)}; };
     if (isUpright && quad.radius == 0 && !isRing && quad.softness <= 1 && isWhole(box.min) &&
         isWhole(box.max)) {
+        if (isOpaquePicture) hideUnderPicture(box);
         const Rect kept = box.Overlap(whole);
         if (!kept.IsEmpty()) pieces.push_back({shape, inside, kept, kept, false});
         return;
@@ -233,6 +250,10 @@ void Batcher::Add(const Quad& quad, const Rect& clip) {
 
     const std::array<float, 6> x = isUpright ? OnPixels(quad.centre.x, xCuts) : Exactly(xCuts);
     const std::array<float, 6> y = isUpright ? OnPixels(quad.centre.y, yCuts) : Exactly(yCuts);
+    if (isOpaquePicture) {
+        hideUnderPicture({{x[2], y[1]}, {x[3], y[4]}});
+        hideUnderPicture({{x[1], y[2]}, {x[4], y[3]}});
+    }
     const auto add = [&](Pass pass, int left, int top, int right, int bottom) {
         const Rect area{{x[left], y[top]}, {x[right], y[bottom]}};
         if (isUpright) {

@@ -26,6 +26,7 @@ public:
         float softness = 1;
         Vertex::Fill fill = Vertex::Linear;
         Rect texels;
+        Rect opaqueTexels;  // of a picture, those that hide what lies under them when it is drawn opaque
         Color color;
         Color endColor;
     };

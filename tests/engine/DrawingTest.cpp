@@ -89,7 +89,8 @@ TEST_F(DrawingTest, WhatIsOutOfViewIsSkippedAndTheRestIsOneDrawCallAKind) {
     ASSERT_EQ(list.batches.size(), 2);
     EXPECT_EQ(list.batches.at(0).pass, DrawList::Pass::Opaque);
     EXPECT_EQ(list.batches.at(1).pass, DrawList::Pass::Plain);
-    EXPECT_EQ(list.vertices.size(), 4 * 4);
+    // The box shows only as the four sides of the picture's opaque middle, beside the picture and two glyphs.
+    EXPECT_EQ(list.vertices.size(), 4 * 7);
     row.SetPosition({0, -500});
     EXPECT_TRUE(App().Paint().batches.empty());
 }
@@ -144,6 +145,24 @@ TEST_F(DrawingTest, CellsTooSmallToHideAloneHideThePanelUnderThemTogether) {
     const double layers =
         App().Paint().ShadedArea(size, grid) * size.x * size.y / (grid.Size().x * grid.Size().y);
     EXPECT_NEAR(layers, 1, 0.02);
+}
+
+TEST_F(DrawingTest, AnOpaquePictureHidesWhatIsUnderItsOpaqueTexels) {
+    const std::pair<const char*, double> tints[] = {{"#ffffff", 1}, {"#ffffff80", 2}};
+    for (const auto& [tint, expected] : tints) {
+        Node& scene = Build(R"({"size": 4000, "fill": "#0e141b", "children": [
+            {"picture": "Kelvo/WhiteRect", "size": 200, "color": ")" +
+                            std::string(tint) + R"("}]})");
+        const Vec2 size = Camera::displaySize;
+        const float zoom = std::min(size.x / 1280, size.y / 720);
+        const Rect inside = Rect::Around(size * 0.5f, Vec2{150, 150} * zoom);
+        EXPECT_NEAR(
+            App().Paint().ShadedArea(size, inside) * size.x * size.y / (inside.Size().x * inside.Size().y),
+            expected, 0.01)
+            << tint;
+        scene.Destroy();
+        RunFrames(1);
+    }
 }
 
 TEST_F(DrawingTest, OnlyWhatMovesOrAppearsIsChanged) {
