@@ -25,6 +25,40 @@ Image Padded(const Image& image) {
     return padded;
 }
 
+// The largest rectangle of opaque texels, less its outermost ones, which filtering mixes with their
+// neighbours.
+Rect OpaqueCore(const Image& image) {
+    // Walks down the rows, with how many opaque texels end at this row in each column, and keeps the largest
+    // rectangle that a run of such columns holds.
+    std::vector<int> heights(static_cast<std::size_t>(image.width) + 1, 0);
+    std::vector<int> starts;
+    int bestArea = 0;
+    Rect best;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const bool isOpaque = image.rgba[4 * (static_cast<std::size_t>(y) * image.width + x) + 3] == 255;
+            heights[x] = isOpaque ? heights[x] + 1 : 0;
+        }
+        starts.clear();
+        for (int x = 0; x <= image.width; ++x) {
+            while (!starts.empty() && heights[starts.back()] >= heights[x]) {
+                const int column = starts.back();
+                starts.pop_back();
+                const int start = starts.empty() ? 0 : starts.back() + 1;
+                const int area = heights[column] * (x - start);
+                if (area > bestArea) {
+                    bestArea = area;
+                    best = {{static_cast<float>(start), static_cast<float>(y + 1 - heights[column])},
+                            {static_cast<float>(x), static_cast<float>(y + 1)}};
+                }
+            }
+            starts.push_back(x);
+        }
+    }
+    best = best.Grown(-1);
+    return best.IsEmpty() ? Rect{} : best;
+}
+
 std::uint64_t Key(std::uint64_t id, std::uint64_t variant) {
     return id << 32 | variant;
 }
@@ -49,7 +83,15 @@ Atlas::Entry Atlas::PictureAt(const Picture& picture, float pixelWidth) {
         ++halvings;
     }
     const auto [entry, isNew] = pictures.try_emplace(Key(picture.Id(), halvings));
-    if (isNew) entry->second = {Store(picture.Pixels(halvings))};
+    if (isNew) {
+        const Image pixels = picture.Pixels(halvings);
+        const Rect texels = Store(pixels);
+        const Rect core = OpaqueCore(pixels);
+        entry->second = {
+            texels,
+            {},
+            texels.IsEmpty() || core.IsEmpty() ? Rect{} : Rect{texels.min + core.min, texels.min + core.max}};
+    }
     return entry->second;
 }
 

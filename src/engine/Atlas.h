@@ -12,6 +12,7 @@ public:
     struct Entry {
         Rect texels;  // empty when there was no room
         Vec2 offset;  // of a glyph from its pen
+        Rect opaque;  // of a picture, texels whose filtered colour is surely opaque; may be empty
     };
     // Pixels that the texture does not have yet.
     struct Upload {

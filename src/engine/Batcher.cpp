@@ -16,14 +16,15 @@ constexpr int batchesLookedBack = 24;
 // Parts of a quad that together are smaller than this, in pixels, may join a batch whose shading does more
 // than they need, and gives them the same colours.
 constexpr float largestPromoted = 128 * 128;
-// An opaque part at least this large, in pixels, hides what lies under it.
-constexpr float smallestHiding = 32 * 32;
-constexpr std::size_t hidingParts = 16;
 // Round corners at least this large, in pixels, are cut into strips this wide.
 constexpr float smallestStairs = 24;
 constexpr float stairWidth = 12;
-// A part cut around the parts that hide it is left whole rather than split further.
-constexpr int mostCuts = 16;
+// A part smaller than this, in pixels, is not cut around what hides some of it.
+constexpr float smallestCut = 16 * 16;
+// A part that what hides it would cut into more rectangles than this is left whole.
+constexpr int mostCuts = 1024;
+// The fewest pixels that each further quad of a cut part must leave out.
+constexpr float leastHiddenAPart = 16 * 16;
 
 Vertex::Rgba Packed(Color color) {
     const auto byte = [](float value) {
@@ -40,6 +41,12 @@ Rect Whole(const Rect& rect) {
 bool Encloses(const Rect& outer, const Rect& inner) {
     return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
            outer.max.y >= inner.max.y;
+}
+
+// The smallest rectangle around both.
+inline Rect Joined(const Rect& a, const Rect& b) {
+    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
 }
 
 float AreaOf(const Rect& rect) {
@@ -70,24 +77,6 @@ std::array<float, 6> OnPixels(float centre, const Cuts& cuts) {
 
 std::array<float, 6> Exactly(const Cuts& cuts) {
     return {-cuts.reach, -cuts.inside, -cuts.corner, cuts.corner, cuts.inside, cuts.reach};
-}
-
-// What is left of `rect` around `hole`, as up to four rectangles: above, below, left and right of it.
-int CutAround(const Rect& rect, const Rect& hole, std::span<Rect, 4> left) {
-    const Rect overlap = rect.Overlap(hole);
-    if (overlap.IsEmpty()) {
-        left[0] = rect;
-        return 1;
-    }
-    const Rect parts[] = {{rect.min, {rect.max.x, overlap.min.y}},
-                          {{rect.min.x, overlap.max.y}, rect.max},
-                          {{rect.min.x, overlap.min.y}, {overlap.min.x, overlap.max.y}},
-                          {{overlap.max.x, overlap.min.y}, {rect.max.x, overlap.max.y}}};
-    int count = 0;
-    for (const Rect& part : parts) {
-        if (!part.IsEmpty()) left[count++] = part;
-    }
-    return count;
 }
 
 // One axis of a rounded corner in display pixels: the pixels [low, high) that it spans, the centre of its
@@ -189,6 +178,20 @@ Rect ReachOf(const Batcher::Quad& quad) {
     return {{std::floor(min.x), std::floor(min.y)}, {std::ceil(max.x), std::ceil(max.y)}};
 }
 
+// Cutting a part into more quads costs time to place them, which a large enough hidden area repays; else
+// the part shrinks to the rectangle around what it still shows.
+void KeepWhatPays(const Rect& area, std::vector<Rect>& parts) {
+    if (parts.size() <= 1) return;
+    float left = 0;
+    Rect around = parts.front();
+    for (const Rect& part : parts) {
+        left += AreaOf(part);
+        around = Joined(around, part);
+    }
+    if (AreaOf(area) - left >= static_cast<float>(parts.size() - 1) * leastHiddenAPart) return;
+    parts.assign(1, around);
+}
+
 }  // namespace
 
 void Batcher::Begin(Vec2 displaySize) {
@@ -218,11 +221,28 @@ void Batcher::Add(const Quad& quad, const Rect& clip) {
     const bool isOpaque =
         quad.fill != Vertex::Texture && Packed(quad.color)[3] == 255 && Packed(quad.endColor)[3] == 255;
     const Pass inside = isOpaque ? Pass::Opaque : Pass::Plain;
+    // Where an opaque picture's texels are opaque, it hides what was drawn before it, within the part of its
+    // box that the distance field leaves whole.
+    const bool isOpaquePicture = isUpright && quad.fill == Vertex::Texture && !isRing &&
+                                 Packed(quad.color)[3] == 255 && !quad.opaqueTexels.IsEmpty();
+    const auto hideUnderPicture = [&](const Rect& certain) {
+        // The inverse of the texel at a pixel, as the vertices give it; y runs down the texture and up the
+        // box.
+        const Vec2 pixelsPerTexel{
+            2 * quad.halfSize.x / quad.texels.Size().x * (quad.right.x < 0 ? -1.0f : 1.0f),
+            -2 * quad.halfSize.y / quad.texels.Size().y * (quad.up.y < 0 ? -1.0f : 1.0f)};
+        const Vec2 a = quad.centre + (quad.opaqueTexels.min - quad.texels.Centre()) * pixelsPerTexel;
+        const Vec2 b = quad.centre + (quad.opaqueTexels.max - quad.texels.Centre()) * pixelsPerTexel;
+        const Rect core{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+        const Rect hidden = core.Overlap(certain).Overlap(whole);
+        if (!hidden.IsEmpty()) pieces.push_back({shape, Pass::Opaque, hidden, hidden, false, true});
+    };
     // A square box on whole pixels whose edge is no wider than a pixel, as a glyph is, is certain throughout.
     const Rect box{quad.centre - quad.halfSize, quad.centre + quad.halfSize};
     const auto isWhole = [](Vec2 v) { return v == Vec2{std::floor(v.x), std::floor(v.y)}; };
     if (isUpright && quad.radius == 0 && !isRing && quad.softness <= 1 && isWhole(box.min) &&
         isWhole(box.max)) {
+        if (isOpaquePicture) hideUnderPicture(box);
         const Rect kept = box.Overlap(whole);
         if (!kept.IsEmpty()) pieces.push_back({shape, inside, kept, kept, false});
         return;
@@ -230,6 +250,10 @@ void Batcher::Add(const Quad& quad, const Rect& clip) {
 
     const std::array<float, 6> x = isUpright ? OnPixels(quad.centre.x, xCuts) : Exactly(xCuts);
     const std::array<float, 6> y = isUpright ? OnPixels(quad.centre.y, yCuts) : Exactly(yCuts);
+    if (isOpaquePicture) {
+        hideUnderPicture({{x[2], y[1]}, {x[3], y[4]}});
+        hideUnderPicture({{x[1], y[2]}, {x[4], y[3]}});
+    }
     const auto add = [&](Pass pass, int left, int top, int right, int bottom) {
         const Rect area{{x[left], y[top]}, {x[right], y[bottom]}};
         if (isUpright) {
@@ -317,54 +341,31 @@ void Batcher::Add(const Quad& quad, const Rect& clip) {
     add(inside, 3, 2, 4, 3);
 }
 
-// Walks back from the last piece, cutting each around the large opaque ones that come after it.
+// Walks back from the last piece, cutting each around the opaque ones that come after it.
 void Batcher::Hide() {
     shown.clear();
-    occluders.clear();
-    // Kept largest first, and the latest first among equals.
-    const auto hide = [&](const Rect& area) {
-        const auto place = std::find_if(occluders.begin(), occluders.end(), [&](const Rect& occluder) {
-            return AreaOf(occluder) <= AreaOf(area);
-        });
-        if (place == occluders.end() && occluders.size() == hidingParts) return;
-        occluders.insert(place, area);
-        if (occluders.size() > hidingParts) occluders.pop_back();
-    };
+    coverage.Reset(display.Size());
     for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
         if (piece->onlyHides) {
-            hide(piece->area);
+            coverage.Cover(piece->area);
             continue;
         }
-        if (!shapes[piece->shape].isUpright) {
-            const auto hides = [&](const Rect& occluder) { return Encloses(occluder, piece->bounds); };
-            if (std::none_of(occluders.begin(), occluders.end(), hides)) shown.push_back(*piece);
-            continue;
-        }
-        std::array<Rect, mostCuts> parts{piece->area};
-        int count = 1;
-        for (const Rect& occluder : occluders) {
-            if (occluder.Overlap(piece->area).IsEmpty()) continue;
-            std::array<Rect, mostCuts> next;
-            int nextCount = 0;
-            for (int i = 0; i < count; ++i) {
-                std::array<Rect, 4> left;
-                const int leftCount = CutAround(parts[i], occluder, left);
-                if (nextCount + leftCount + (count - i - 1) > mostCuts) {
-                    next[nextCount++] = parts[i];
-                    continue;
-                }
-                for (int j = 0; j < leftCount; ++j) next[nextCount++] = left[j];
+        const bool isUpright = shapes[piece->shape].isUpright;
+        // A small part is drawn whole unless it is hidden whole. What is hidden whole covers nothing more.
+        if (!isUpright || AreaOf(piece->area) < smallestCut) {
+            if (coverage.Covers(piece->bounds)) continue;
+            shown.push_back(*piece);
+        } else {
+            if (!coverage.Uncovered(piece->area, parts, mostCuts)) parts.assign(1, piece->area);
+            if (parts.empty()) continue;
+            KeepWhatPays(piece->area, parts);
+            for (const Rect& part : parts) {
+                Piece kept = *piece;
+                kept.area = kept.bounds = part;
+                shown.push_back(kept);
             }
-            parts = next;
-            count = nextCount;
         }
-        for (int i = 0; i < count; ++i) {
-            Piece part = *piece;
-            part.area = part.bounds = parts[i];
-            shown.push_back(part);
-        }
-
-        if (piece->pass == Pass::Opaque && AreaOf(piece->area) >= smallestHiding) hide(piece->area);
+        if (piece->pass == Pass::Opaque && isUpright) coverage.Cover(piece->area);
     }
     std::reverse(shown.begin(), shown.end());
 }
@@ -404,20 +405,25 @@ void Batcher::Finish(DrawList& list) {
 int Batcher::SlotFor(std::span<const Piece> run) const {
     const Rect& clip = shapes[run.front().shape].clip;
     float area = 0;
-    for (const Piece& piece : run) area += AreaOf(piece.bounds);
+    Rect extent = run.front().bounds;
+    for (const Piece& piece : run) {
+        area += AreaOf(piece.bounds);
+        extent = Joined(extent, piece.bounds);
+    }
     const Pass pass = run.front().pass;
     const bool isPromoted = area < largestPromoted;
     for (int i = slotCount - 1; i >= std::max(0, slotCount - batchesLookedBack); --i) {
         const Slot& slot = slots[i];
         bool fits = (slot.pass == pass || (isPromoted && slot.pass > pass)) &&
                     slot.vertices.size() / 4 + run.size() <= std::size_t{DrawList::maxQuadsPerBatch};
-        bool touches = false;
         for (const Piece& piece : run) {
             fits = fits && (piece.needsClip ? slot.clip == clip : Encloses(slot.clip, piece.bounds));
-            touches = touches || Touches(slot, piece.bounds);
         }
         if (fits) return i;
-        if (touches) return -1;
+        if (!slot.extent.Overlap(extent).IsEmpty() &&
+            std::any_of(run.begin(), run.end(),
+                        [&](const Piece& piece) { return Touches(slot, piece.bounds); }))
+            return -1;
     }
     return -1;
 }
@@ -468,11 +474,18 @@ namespace {
 
 // The cells that a rectangle overlaps, as first and last column and row.
 std::array<int, 4> CellsOf(const Rect& bounds, int columns, int rows) {
-    const auto cell = [](float pixels, int count) {
-        return std::clamp(static_cast<int>(std::floor(pixels / cellSide)), 0, count - 1);
+    // Clamped first, so that truncating rounds down.
+    const auto first = [](float pixels, int count) {
+        return static_cast<int>(std::clamp(pixels / cellSide, 0.0f, static_cast<float>(count - 1)));
     };
-    return {cell(bounds.min.x, columns), cell(std::ceil(bounds.max.x) - 1, columns), cell(bounds.min.y, rows),
-            cell(std::ceil(bounds.max.y) - 1, rows)};
+    // The cell of the last pixel before `pixels`.
+    const auto last = [](float pixels, int count) {
+        const float cell = std::clamp(pixels / cellSide, 0.0f, static_cast<float>(count));
+        const int below = static_cast<int>(cell);
+        return std::max(0, std::min(count, static_cast<float>(below) < cell ? below + 1 : below) - 1);
+    };
+    return {first(bounds.min.x, columns), last(bounds.max.x, columns), first(bounds.min.y, rows),
+            last(bounds.max.y, rows)};
 }
 
 Rect CellAt(int column, int row) {
@@ -496,31 +509,33 @@ bool Batcher::Touches(const Slot& slot, const Rect& bounds) const {
 }
 
 void Batcher::Mark(Slot& slot, const Rect& bounds) const {
-    slot.extent =
-        slot.vertices.empty()
-            ? bounds
-            : Rect{{std::min(slot.extent.min.x, bounds.min.x), std::min(slot.extent.min.y, bounds.min.y)},
-                   {std::max(slot.extent.max.x, bounds.max.x), std::max(slot.extent.max.y, bounds.max.y)}};
+    slot.extent = slot.vertices.empty() ? bounds : Joined(slot.extent, bounds);
     const auto [left, right, top, bottom] = CellsOf(bounds, columns, rows);
     for (int row = top; row <= bottom; ++row) {
         for (int column = left; column <= right; ++column) {
             const Rect part = bounds.Overlap(CellAt(column, row));
             if (part.IsEmpty()) continue;
-            // Two rectangles a cell tell an L apart from a box; a third joins the one that it grows the
-            // least.
+            // Two rectangles a cell tell an L apart from a box. With a third, the two whose joining grows
+            // the covered area the least are joined.
             std::array<Rect, 2>& covered = slot.cells[row * columns + column];
             if (covered[1].IsEmpty()) {
                 covered[covered[0].IsEmpty() ? 0 : 1] = part;
                 continue;
             }
-            const auto joined = [&](const Rect& rect) {
-                return Rect{{std::min(rect.min.x, part.min.x), std::min(rect.min.y, part.min.y)},
-                            {std::max(rect.max.x, part.max.x), std::max(rect.max.y, part.max.y)}};
+            // Of the pixels that joining two adds, roughly: an overlap of the two is counted as added.
+            const auto growth = [](const Rect& a, const Rect& b) {
+                const Vec2 size = Vec2{std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)} -
+                                  Vec2{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)};
+                return size.x * size.y - AreaOf(a) - AreaOf(b);
             };
-            const float growth0 = AreaOf(joined(covered[0])) - AreaOf(covered[0]);
-            const float growth1 = AreaOf(joined(covered[1])) - AreaOf(covered[1]);
-            Rect& grown = growth0 <= growth1 ? covered[0] : covered[1];
-            grown = joined(grown);
+            const float growths[] = {growth(covered[0], part), growth(covered[1], part),
+                                     growth(covered[0], covered[1])};
+            const auto least = std::min_element(std::begin(growths), std::end(growths)) - std::begin(growths);
+            if (least == 2) {
+                covered = {Joined(covered[0], covered[1]), part};
+            } else {
+                covered[least] = Joined(covered[least], part);
+            }
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Color.h"
+#include "engine/CoverageMask.h"
 #include "engine/DrawList.h"
 
 // A quad is cut into the part of its box where the distance field is certain and the rim around it, so that
@@ -25,6 +26,7 @@ public:
         float softness = 1;
         Vertex::Fill fill = Vertex::Linear;
         Rect texels;
+        Rect opaqueTexels;  // of a picture, those that hide what lies under them when it is drawn opaque
         Color color;
         Color endColor;
     };
@@ -71,8 +73,8 @@ private:
     std::vector<Shape> shapes;
     std::vector<DrawList::Box> boxes;
     std::vector<Piece> pieces, shown;
-    std::vector<Rect> occluders;
-    std::vector<Rect> stairs;
+    CoverageMask coverage;
+    std::vector<Rect> stairs, parts;
     std::vector<Slot> slots;
     int slotCount = 0;
 };

@@ -126,7 +126,9 @@ void Painter::PaintPicture(const Sprite& sprite, const Rect& room, float radius,
 
     Quad quad = QuadOver(area, radius, pen.transform);
     quad.fill = Vertex::Texture;
-    quad.texels = atlas.PictureAt(*sprite, size.x * ZoomOf(pen.transform)).texels;
+    const Atlas::Entry entry = atlas.PictureAt(*sprite, size.x * ZoomOf(pen.transform));
+    quad.texels = entry.texels;
+    quad.opaqueTexels = entry.opaque;
     quad.color = pen.tint;
     if (!quad.texels.IsEmpty()) batcher.Add(quad, pen.clip);
 }

@@ -101,7 +101,8 @@ TEST_F(DrawingTest, WhatIsOutOfViewIsSkippedAndTheRestIsOneDrawCallAKind) {
     ASSERT_EQ(list.batches.size(), 2);
     EXPECT_EQ(list.batches.at(0).pass, DrawList::Pass::Opaque);
     EXPECT_EQ(list.batches.at(1).pass, DrawList::Pass::Plain);
-    EXPECT_EQ(list.vertices.size(), 4 * 4);
+    // The box shows only as the four sides of the picture's opaque middle, beside the picture and two glyphs.
+    EXPECT_EQ(list.vertices.size(), 4 * 7);
     row.SetPosition({0, -500});
     EXPECT_TRUE(App().Paint().batches.empty());
 }
@@ -132,6 +133,48 @@ TEST_F(DrawingTest, NothingOutsideTheDisplayOrUnderAnOpaqueBoxIsDrawn) {
     EXPECT_LT(list.ShadedArea(Camera::displaySize), 1 + band + 0.15);
     EXPECT_LT(AreaOf(list, DrawList::Pass::Edged), 0.1);
     EXPECT_GT(AreaOf(list, DrawList::Pass::Opaque), 0.9);
+}
+
+TEST_F(DrawingTest, CellsTooSmallToHideAloneHideThePanelUnderThemTogether) {
+    // A range grid: 20 by 20 opaque cells, 24 units wide with gaps of 4, on an opaque panel on the ground.
+    constexpr int count = 20;
+    constexpr float pitch = 28, side = 24;
+    std::string cells;
+    for (int row = 0; row < count; ++row) {
+        for (int column = 0; column < count; ++column) {
+            const float x = (static_cast<float>(column) - (count - 1) / 2.0f) * pitch;
+            const float y = (static_cast<float>(row) - (count - 1) / 2.0f) * pitch;
+            cells += std::string(cells.empty() ? "" : ",") + R"({"at": [)" + std::to_string(x) + ", " +
+                     std::to_string(y) + R"(], "size": )" + std::to_string(side) + R"(, "fill": "#f28033"})";
+        }
+    }
+    Build(R"({"size": 4000, "fill": "#0e141b", "children": [{"size": 560, "fill": "#1d2a38"}, )" + cells +
+          "]}");
+    const Vec2 size = Camera::displaySize;
+    const float zoom = std::min(size.x / 1280, size.y / 720);
+    const Rect grid = Rect::Around(size * 0.5f, Vec2{count * pitch, count * pitch} * zoom);
+    // How many times each pixel of the grid is shaded, on average: once, by a cell or by the panel between.
+    const double layers =
+        App().Paint().ShadedArea(size, grid) * size.x * size.y / (grid.Size().x * grid.Size().y);
+    EXPECT_NEAR(layers, 1, 0.02);
+}
+
+TEST_F(DrawingTest, AnOpaquePictureHidesWhatIsUnderItsOpaqueTexels) {
+    const std::pair<const char*, double> tints[] = {{"#ffffff", 1}, {"#ffffff80", 2}};
+    for (const auto& [tint, expected] : tints) {
+        Node& scene = Build(R"({"size": 4000, "fill": "#0e141b", "children": [
+            {"picture": "Kelvo/WhiteRect", "size": 200, "color": ")" +
+                            std::string(tint) + R"("}]})");
+        const Vec2 size = Camera::displaySize;
+        const float zoom = std::min(size.x / 1280, size.y / 720);
+        const Rect inside = Rect::Around(size * 0.5f, Vec2{150, 150} * zoom);
+        EXPECT_NEAR(
+            App().Paint().ShadedArea(size, inside) * size.x * size.y / (inside.Size().x * inside.Size().y),
+            expected, 0.01)
+            << tint;
+        scene.Destroy();
+        RunFrames(1);
+    }
 }
 
 TEST_F(DrawingTest, OnlyWhatMovesOrAppearsIsChanged) {

@@ -35,6 +35,14 @@ protected:
     }
 };
 
+// Its 169 cells each hide the panel under them, though none is large.
+TEST_F(ResultScreen, WholeFrameShadesAtMostOneAndAHalfDisplays) {
+    StartDrill({});
+    Play(30, 20);
+    ShowResult();
+    EXPECT_LE(App().Paint().ShadedArea(Camera::displaySize), 1.5);
+}
+
 TEST_F(ResultScreen, ACellShowsItsTwoNewestAnswersAndTheTotalsCountThemAll) {
     StartDrill({});
     OpeningResult& result = PreFlopTrainingMaster::result;
