@@ -1,6 +1,8 @@
 #include "engine/Atlas.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/Font.h"
 
@@ -25,22 +27,31 @@ Image Padded(const Image& image) {
     return padded;
 }
 
-// The largest rectangle of opaque texels, less its outermost ones, which filtering mixes with their
-// neighbours.
+// Nearly the largest rectangle of opaque texels, less its outermost ones, which filtering mixes with their
+// neighbours. It is sought among whole blocks of texels, which costs a large picture a single look at each of
+// its texels, and gives up at most a block's width at each side.
 Rect OpaqueCore(const Image& image) {
-    // Walks down the rows, with how many opaque texels end at this row in each column, and keeps the largest
-    // rectangle that a run of such columns holds.
-    std::vector<int> heights(static_cast<std::size_t>(image.width) + 1, 0);
+    constexpr int block = 4;
+    const int columns = image.width / block, rows = image.height / block;
+    // Walks down the rows of blocks, with how many opaque blocks end at this row in each column, and keeps
+    // the largest rectangle that a run of such columns holds.
+    std::vector<int> heights(static_cast<std::size_t>(columns) + 1, 0);
+    std::vector<char> isOpaque(static_cast<std::size_t>(columns));
     std::vector<int> starts;
     int bestArea = 0;
     Rect best;
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            const bool isOpaque = image.rgba[4 * (static_cast<std::size_t>(y) * image.width + x) + 3] == 255;
-            heights[x] = isOpaque ? heights[x] + 1 : 0;
+    for (int row = 0; row < rows; ++row) {
+        std::fill(isOpaque.begin(), isOpaque.end(), true);
+        for (int y = row * block; y < (row + 1) * block; ++y) {
+            const std::uint8_t* const alpha = &image.rgba[4 * static_cast<std::size_t>(y) * image.width + 3];
+            for (int x = 0; x < columns; ++x) {
+                for (int i = 0; isOpaque[x] && i < block; ++i)
+                    isOpaque[x] = alpha[4 * (x * block + i)] == 255;
+            }
         }
+        for (int x = 0; x < columns; ++x) heights[x] = isOpaque[x] ? heights[x] + 1 : 0;
         starts.clear();
-        for (int x = 0; x <= image.width; ++x) {
+        for (int x = 0; x <= columns; ++x) {
             while (!starts.empty() && heights[starts.back()] >= heights[x]) {
                 const int column = starts.back();
                 starts.pop_back();
@@ -48,8 +59,9 @@ Rect OpaqueCore(const Image& image) {
                 const int area = heights[column] * (x - start);
                 if (area > bestArea) {
                     bestArea = area;
-                    best = {{static_cast<float>(start), static_cast<float>(y + 1 - heights[column])},
-                            {static_cast<float>(x), static_cast<float>(y + 1)}};
+                    best = {{static_cast<float>(start * block),
+                             static_cast<float>((row + 1 - heights[column]) * block)},
+                            {static_cast<float>(x * block), static_cast<float>((row + 1) * block)}};
                 }
             }
             starts.push_back(x);
