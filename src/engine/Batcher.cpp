@@ -228,8 +228,9 @@ void Batcher::Begin(Vec2 displaySize) {
 void Batcher::Add(const Quad& quad, const Rect& clip) {
     if (quad.halfSize.x <= 0 || quad.halfSize.y <= 0) return;
     // The colours are multiplied by their alpha, so with no alpha the quad paints nothing.
-    const std::uint8_t levels = std::max(
-        Packed(quad.color)[3], quad.fill == Vertex::Texture ? std::uint8_t{0} : Packed(quad.endColor)[3]);
+    const std::uint8_t alpha = Packed(quad.color)[3];
+    const std::uint8_t endAlpha = quad.fill == Vertex::Texture ? alpha : Packed(quad.endColor)[3];
+    const std::uint8_t levels = std::max(alpha, endAlpha);
     if (levels == 0) return;
     const bool isRing = quad.ringWidth > 0;
     // Within this of the edge, coverage is 1 inside a filled box and 0 in the hole of a ring.
@@ -264,13 +265,12 @@ void Batcher::Add(const Quad& quad, const Rect& clip) {
     shapes.push_back({quad, whole, isUpright});
     boxes.push_back({KeyOf(quad, whole), ReachOf(quad).Overlap(whole)});
 
-    const bool isOpaque =
-        quad.fill != Vertex::Texture && Packed(quad.color)[3] == 255 && Packed(quad.endColor)[3] == 255;
+    const bool isOpaque = quad.fill != Vertex::Texture && alpha == 255 && endAlpha == 255;
     const Pass inside = isOpaque ? Pass::Opaque : Pass::Plain;
     // Where an opaque picture's texels are opaque, it hides what was drawn before it, within the part of its
     // box that the distance field leaves whole.
-    const bool isOpaquePicture = isUpright && quad.fill == Vertex::Texture && !isRing &&
-                                 Packed(quad.color)[3] == 255 && !quad.opaqueTexels.IsEmpty();
+    const bool isOpaquePicture =
+        isUpright && quad.fill == Vertex::Texture && !isRing && alpha == 255 && !quad.opaqueTexels.IsEmpty();
     const auto hideUnderPicture = [&](const Rect& certain) {
         // The inverse of the texel at a pixel, as the vertices give it; y runs down the texture and up the
         // box.
