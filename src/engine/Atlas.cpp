@@ -71,6 +71,28 @@ Rect OpaqueCore(const Image& image) {
     return best.IsEmpty() ? Rect{} : best;
 }
 
+// Around the texels whose alpha is not 0, as stored; as its colour is multiplied by its alpha, the rest are
+// all 0.
+Rect InkedPart(const Image& image) {
+    int left = image.width, top = image.height, right = 0, bottom = 0;
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint8_t* const row = &image.rgba[4 * static_cast<std::size_t>(y) * image.width];
+        for (int x = 0; x < image.width; ++x) {
+            if (row[4 * x + 3] == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    if (left >= right) return {};
+    // Its edge is repeated into the padding, which filtering reads too.
+    const auto out = [](int at, int edge, int way) {
+        return static_cast<float>(at == edge ? at + way * padding : at);
+    };
+    return {{out(left, 0, -1), out(top, 0, -1)}, {out(right, image.width, 1), out(bottom, image.height, 1)}};
+}
+
 std::uint64_t Key(std::uint64_t id, std::uint64_t variant) {
     return id << 32 | variant;
 }
@@ -82,7 +104,8 @@ Atlas::Entry Atlas::GlyphAt(int glyphIndex, int sizeInSteps, int shiftInSteps) {
     if (isNew) {
         const Font::Bitmap bitmap = Font::Rasterise(glyphIndex, static_cast<float>(sizeInSteps) / sizeSteps,
                                                     static_cast<float>(shiftInSteps) / shiftSteps);
-        entry->second = {Store(bitmap.image), bitmap.offset};
+        const auto [texels, inked] = Store(bitmap.image);
+        entry->second = {texels, bitmap.offset, {}, inked};
     }
     return entry->second;
 }
@@ -97,27 +120,30 @@ Atlas::Entry Atlas::PictureAt(const Picture& picture, float pixelWidth) {
     const auto [entry, isNew] = pictures.try_emplace(Key(picture.Id(), halvings));
     if (isNew) {
         const Image pixels = picture.Pixels(halvings);
-        const Rect texels = Store(pixels);
+        const auto [texels, inked] = Store(pixels);
         const Rect core = OpaqueCore(pixels);
         entry->second = {
             texels,
             {},
-            texels.IsEmpty() || core.IsEmpty() ? Rect{} : Rect{texels.min + core.min, texels.min + core.max}};
+            texels.IsEmpty() || core.IsEmpty() ? Rect{} : Rect{texels.min + core.min, texels.min + core.max},
+            inked};
     }
     return entry->second;
 }
 
-Rect Atlas::Store(const Image& image) {
+std::pair<Rect, Rect> Atlas::Store(const Image& image) {
     Image padded = Padded(image);
     Shelf* const shelf = ShelfFor(padded.width, padded.height);
     if (!shelf) {
         isFull = true;
         return {};
     }
+    const Rect inked = InkedPart(image);
     const int x = std::exchange(shelf->used, shelf->used + padded.width);
     uploads.push_back({x, shelf->y, std::move(padded)});
     const Vec2 corner{static_cast<float>(x + padding), static_cast<float>(shelf->y + padding)};
-    return {corner, corner + Vec2{static_cast<float>(image.width), static_cast<float>(image.height)}};
+    return {{corner, corner + Vec2{static_cast<float>(image.width), static_cast<float>(image.height)}},
+            inked.IsEmpty() ? Rect{} : Rect{corner + inked.min, corner + inked.max}};
 }
 
 Atlas::Shelf* Atlas::ShelfFor(int width, int height) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Picture.h"
@@ -13,6 +14,7 @@ public:
         Rect texels;  // empty when there was no room
         Vec2 offset;  // of a glyph from its pen
         Rect opaque;  // of a picture, texels whose filtered colour is surely opaque; may be empty
+        Rect inked;   // around the texels that are not clear; empty when all are
     };
     // Pixels that the texture does not have yet.
     struct Upload {
@@ -47,7 +49,8 @@ private:
         int used;
     };
 
-    Rect Store(const Image& image);
+    // Where the image lies, and around its texels that are not clear.
+    std::pair<Rect, Rect> Store(const Image& image);
     Shelf* ShelfFor(int width, int height);
 
     int side = 2048;

@@ -19,6 +19,9 @@ constexpr float largestPromoted = 128 * 128;
 // Round corners at least this large, in pixels, are cut into strips this wide.
 constexpr float smallestStairs = 24;
 constexpr float stairWidth = 12;
+// The most alpha, in levels of 255, that a quad may give a pixel and leave it as it was: under half a level,
+// with room for the dither of a gradient, which adds to the colour at most 0.49 / 255 of the alpha.
+constexpr float unseenLevels = 0.49f;
 // A part smaller than this, in pixels, is not cut around what hides some of it.
 constexpr float smallestCut = 16 * 16;
 // A part that what hides it would cut into more rectangles than this is left whole.
@@ -54,15 +57,32 @@ float AreaOf(const Rect& rect) {
 }
 
 // Distances from the centre at which a box is cut along one axis: the inner side of a corner, the side of the
-// part whose distance field is certain, and the reach of the edge. `certain` is how far in that part begins.
+// part whose distance field is certain, and the reach of the edge. `certain` is how far in that part begins,
+// `visible` how far out the edge still shows.
 struct Cuts {
     float corner, inside, reach;
 
-    Cuts(float halfSize, float radius, float softness, float certain)
+    Cuts(float halfSize, float radius, float visible, float certain)
         : corner(std::max(0.0f, halfSize - std::max(radius, certain))),
           inside(std::max(corner, halfSize - certain)),
-          reach(halfSize + softness * 0.5f) {}
+          reach(halfSize + visible) {}
 };
+
+// How far beyond the distance field's zero a soft edge still shows, when the fill's alpha is at most
+// `levels`. The shader's coverage is smoothstep(0, 1, t), with t = 1/2 - distance / softness, and the pixel
+// keeps its colour while levels * coverage stays within `unseenLevels`.
+float VisibleReach(float softness, std::uint8_t levels) {
+    static const std::array<float, 256> unseenEdge = [] {
+        std::array<float, 256> edge{};
+        for (std::size_t i = 1; i < edge.size(); ++i) {
+            const float coverage = std::min(1.0f, unseenLevels / static_cast<float>(i));
+            // The inverse of smoothstep, a shade low so that rounding keeps the reach on the safe side.
+            edge[i] = (0.5f - std::sin(std::asin(1 - 2 * coverage) / 3)) * 0.999f;
+        }
+        return edge;
+    }();
+    return softness * (0.5f - unseenEdge[levels]);
+}
 
 // The cuts in display pixels, low to high, moved onto whole pixels: a pixel centre between two inner cuts
 // lies between their exact places, and no pixel centre within the reach is left out.
@@ -86,6 +106,7 @@ struct Side {
 };
 
 constexpr float nowhere = -1e30f;
+constexpr float huge = std::numeric_limits<float>::max();
 
 // The least and the most outward distance from the circle's centre of the pixel centres in [from, to).
 std::pair<float, float> Reach(const Side& side, float from, float to) {
@@ -206,25 +227,50 @@ void Batcher::Begin(Vec2 displaySize) {
 
 void Batcher::Add(const Quad& quad, const Rect& clip) {
     if (quad.halfSize.x <= 0 || quad.halfSize.y <= 0) return;
+    // The colours are multiplied by their alpha, so with no alpha the quad paints nothing.
+    const std::uint8_t alpha = Packed(quad.color)[3];
+    const std::uint8_t endAlpha = quad.fill == Vertex::Texture ? alpha : Packed(quad.endColor)[3];
+    const std::uint8_t levels = std::max(alpha, endAlpha);
+    if (levels == 0) return;
     const bool isRing = quad.ringWidth > 0;
     // Within this of the edge, coverage is 1 inside a filled box and 0 in the hole of a ring.
     const float certain = isRing ? quad.ringWidth + 0.5f : quad.softness * 0.5f;
-    const Cuts xCuts(quad.halfSize.x, quad.radius, quad.softness, certain);
-    const Cuts yCuts(quad.halfSize.y, quad.radius, quad.softness, certain);
+    const float visible = VisibleReach(quad.softness, levels);
+    const Cuts xCuts(quad.halfSize.x, quad.radius, visible, certain);
+    const Cuts yCuts(quad.halfSize.y, quad.radius, visible, certain);
     const bool isUpright = quad.right.y == 0 && quad.up.x == 0;
-    const Rect whole = Whole(clip).Overlap(display);
+    Rect whole = Whole(clip).Overlap(display);
+    // Beyond its inked texels a picture or glyph is clear, once filtering gives them too little weight to
+    // show.
+    Rect inked{{-huge, -huge}, {huge, huge}};  // along its own axes
+    if (quad.fill == Vertex::Texture && !quad.inkedTexels.IsEmpty()) {
+        const Vec2 texelsPerUnit = quad.texels.Size() * Vec2{0.5f / quad.halfSize.x, -0.5f / quad.halfSize.y};
+        const float reach = 0.5f - unseenLevels / 255;
+        const Vec2 a = (quad.inkedTexels.min - Vec2{reach, reach} - quad.texels.Centre()) *
+                       Vec2{1 / texelsPerUnit.x, 1 / texelsPerUnit.y};
+        const Vec2 b = (quad.inkedTexels.max + Vec2{reach, reach} - quad.texels.Centre()) *
+                       Vec2{1 / texelsPerUnit.x, 1 / texelsPerUnit.y};
+        inked = {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+        if (isUpright) {
+            // The pixels whose centres lie within it.
+            const Vec2 p = quad.centre + Vec2{quad.right.x * inked.min.x, quad.up.y * inked.min.y};
+            const Vec2 q = quad.centre + Vec2{quad.right.x * inked.max.x, quad.up.y * inked.max.y};
+            whole =
+                whole.Overlap({{std::floor(std::min(p.x, q.x) + 0.5f), std::floor(std::min(p.y, q.y) + 0.5f)},
+                               {std::ceil(std::max(p.x, q.x) - 0.5f), std::ceil(std::max(p.y, q.y) - 0.5f)}});
+        }
+    }
     if (whole.IsEmpty()) return;
     const int shape = static_cast<int>(shapes.size());
     shapes.push_back({quad, whole, isUpright});
     boxes.push_back({KeyOf(quad, whole), ReachOf(quad).Overlap(whole)});
 
-    const bool isOpaque =
-        quad.fill != Vertex::Texture && Packed(quad.color)[3] == 255 && Packed(quad.endColor)[3] == 255;
+    const bool isOpaque = quad.fill != Vertex::Texture && alpha == 255 && endAlpha == 255;
     const Pass inside = isOpaque ? Pass::Opaque : Pass::Plain;
     // Where an opaque picture's texels are opaque, it hides what was drawn before it, within the part of its
     // box that the distance field leaves whole.
-    const bool isOpaquePicture = isUpright && quad.fill == Vertex::Texture && !isRing &&
-                                 Packed(quad.color)[3] == 255 && !quad.opaqueTexels.IsEmpty();
+    const bool isOpaquePicture =
+        isUpright && quad.fill == Vertex::Texture && !isRing && alpha == 255 && !quad.opaqueTexels.IsEmpty();
     const auto hideUnderPicture = [&](const Rect& certain) {
         // The inverse of the texel at a pixel, as the vertices give it; y runs down the texture and up the
         // box.
@@ -261,17 +307,17 @@ void Batcher::Add(const Quad& quad, const Rect& clip) {
             if (!kept.IsEmpty()) pieces.push_back({shape, pass, kept, kept, false});
             return;
         }
-        if (area.IsEmpty()) return;
-        constexpr float huge = std::numeric_limits<float>::max();
+        const Rect shown = area.Overlap(inked);
+        if (shown.IsEmpty()) return;
         Rect bounds{{huge, huge}, {-huge, -huge}};
         for (const Vec2 corner :
-             {area.min, area.max, Vec2{area.min.x, area.max.y}, Vec2{area.max.x, area.min.y}}) {
+             {shown.min, shown.max, Vec2{shown.min.x, shown.max.y}, Vec2{shown.max.x, shown.min.y}}) {
             const Vec2 p = quad.centre + quad.right * corner.x + quad.up * corner.y;
             bounds = {{std::min(bounds.min.x, p.x), std::min(bounds.min.y, p.y)},
                       {std::max(bounds.max.x, p.x), std::max(bounds.max.y, p.y)}};
         }
         if (!bounds.Overlap(whole).IsEmpty())
-            pieces.push_back({shape, pass, area, bounds, !Encloses(whole, bounds)});
+            pieces.push_back({shape, pass, shown, bounds, !Encloses(whole, bounds)});
     };
     // The rim: the sides, whole when the corners are square, and else the corners apart.
     const bool isSquare = x[1] == x[2] && y[1] == y[2];
@@ -285,7 +331,7 @@ void Batcher::Add(const Quad& quad, const Rect& clip) {
                   Side{y[yIndex], y[yIndex + 2], circle.y, yOut});
         }
     };
-    const float inner = quad.radius - certain, outer = quad.radius + quad.softness * 0.5f;
+    const float inner = quad.radius - certain, outer = quad.radius + visible;
     if (hasStairs && isOpaque && !isRing) {
         // The square inside each corner's arc is opaque too, and hides what was drawn before the box.
         eachCorner([&](const Side& xSide, const Side& ySide) {

@@ -27,6 +27,7 @@ public:
         Vertex::Fill fill = Vertex::Linear;
         Rect texels;
         Rect opaqueTexels;  // of a picture, those that hide what lies under them when it is drawn opaque
+        Rect inkedTexels;   // around those that are not clear, beyond which nothing shows; empty if unknown
         Color color;
         Color endColor;
     };

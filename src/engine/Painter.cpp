@@ -129,8 +129,9 @@ void Painter::PaintPicture(const Sprite& sprite, const Rect& room, float radius,
     const Atlas::Entry entry = atlas.PictureAt(*sprite, size.x * ZoomOf(pen.transform));
     quad.texels = entry.texels;
     quad.opaqueTexels = entry.opaque;
+    quad.inkedTexels = entry.inked;
     quad.color = pen.tint;
-    if (!quad.texels.IsEmpty()) batcher.Add(quad, pen.clip);
+    if (!entry.inked.IsEmpty()) batcher.Add(quad, pen.clip);
 }
 
 void Painter::PaintText(const Node& node, const Pen& pen) {
@@ -164,7 +165,7 @@ void Painter::PaintGlyphs(const TextLayout& layout, const Pen& pen, std::optiona
     for (const TextLayout::Glyph& glyph : layout.glyphs) {
         const auto [at, shift] = PlaceGlyph(glyph.pen, pixelSize, pen.transform);
         const Atlas::Entry entry = atlas.GlyphAt(glyph.index, sizeInSteps, shift);
-        if (entry.texels.IsEmpty()) continue;
+        if (entry.inked.IsEmpty()) continue;
         const Vec2 half = entry.texels.Size() * 0.5f;
         batcher.Add({.centre = at + right * (entry.offset.x + half.x) - up * (entry.offset.y + half.y),
                      .right = right,
@@ -172,6 +173,7 @@ void Painter::PaintGlyphs(const TextLayout& layout, const Pen& pen, std::optiona
                      .halfSize = half,
                      .fill = Vertex::Texture,
                      .texels = entry.texels,
+                     .inkedTexels = entry.inked,
                      .color = color.value_or(glyph.color) * pen.tint},
                     pen.clip);
     }

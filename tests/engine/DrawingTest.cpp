@@ -260,6 +260,64 @@ TEST_F(DrawingTest, WhatIsDrawnAgainLooksAsTheWholeFrame) {
     }
 }
 
+// Over a white ground, the pixels that a translucent quad shades reach no further than those that it darkens,
+// but for the rounding of an edge that fades out.
+TEST_F(DrawingTest, TranslucentQuadsShadeOnlyWhereTheyShow) {
+    constexpr int width = 1280, height = 720;
+    // Black, with a clear margin of a quarter of its side all round.
+    constexpr int side = 64;
+    Image inked{side, side, std::vector<std::uint8_t>(4 * side * side)};
+    for (int y = side / 4; y < side * 3 / 4; ++y) {
+        for (int x = side / 4; x < side * 3 / 4; ++x) inked.rgba[4 * (y * side + x) + 3] = 255;
+    }
+    const Sprite picture = Picture::FromImage("", std::move(inked));
+    const struct {
+        const char* what;
+        const char* scene;
+        int slack;  // in pixels
+    } cases[] = {
+        {"faint wide shadow", R"({"size": [300, 200], "shadow": ["#00000020", 60, 0]})", 2},
+        {"picture", R"({"name": "Picture"})", 0},
+        {"turned picture", R"({"name": "Picture", "turn": 30, "scale": 3})", 2},
+        {"glyph", R"({"text": "W", "fontSize": 80, "ink": "#000000"})", 0},
+    };
+    for (const auto& [what, scene, slack] : cases) {
+        Node& ground =
+            Build(R"({"size": 4000, "fill": "#ffffff", "children": [)" + std::string(scene) + "]}");
+        if (Node* const node = ground.Children().front().get(); node->Name() == "Picture")
+            node->SetSprite(picture);
+        constexpr float huge = 1e9f;
+        Rect shaded{{huge, huge}, {-huge, -huge}}, darkened = shaded;
+        const auto grow = [](Rect& around, Vec2 min, Vec2 max) {
+            around = {{std::min(around.min.x, min.x), std::min(around.min.y, min.y)},
+                      {std::max(around.max.x, max.x), std::max(around.max.y, max.y)}};
+        };
+        const DrawList& list = App().Paint();
+        for (const DrawList::Batch& batch : list.batches) {
+            if (batch.pass == DrawList::Pass::Opaque) continue;
+            for (int i = 4 * batch.firstQuad; i < 4 * (batch.firstQuad + batch.quadCount); ++i)
+                grow(shaded, list.vertices[i].position, list.vertices[i].position);
+        }
+        const Image image = RenderOffscreen(App(), width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const std::uint8_t* const pixel = &image.rgba[4 * (y * width + x)];
+                if (pixel[0] == 255 && pixel[1] == 255 && pixel[2] == 255) continue;
+                grow(darkened, {static_cast<float>(x), static_cast<float>(y)},
+                     {static_cast<float>(x + 1), static_cast<float>(y + 1)});
+            }
+        }
+        ASSERT_FALSE(darkened.IsEmpty()) << what;
+        const Rect allowed = darkened.Grown(static_cast<float>(slack) + 0.01f);
+        EXPECT_TRUE(allowed.Contains(shaded.min) && allowed.Contains(shaded.max - Vec2{0.01f, 0.01f}))
+            << what << ": shaded " << shaded.min.x << ", " << shaded.min.y << " to " << shaded.max.x << ", "
+            << shaded.max.y << "; darkened " << darkened.min.x << ", " << darkened.min.y << " to "
+            << darkened.max.x << ", " << darkened.max.y;
+        ground.Destroy();
+        RunFrames(1);
+    }
+}
+
 // The atlas only adds to itself until it is cleared, and then a picture may lie where another was, under a
 // box that paints as before.
 TEST_F(DrawingTest, WhatTheAtlasAddsLeavesTheRestAndWhatItMovesIsDrawnAgain) {
@@ -295,7 +353,7 @@ TEST_F(DrawingTest, WhatTheAtlasAddsLeavesTheRestAndWhatItMovesIsDrawnAgain) {
 TEST_F(DrawingTest, FullAtlasMakesRoomForWhatIsShownNow) {
     constexpr int side = 1024;  // one such picture leaves no room for a second
     const auto show = [&](Node& node) {
-        node.SetSprite(Picture::FromImage("", {side, side, std::vector<std::uint8_t>(4 * side * side)}));
+        node.SetSprite(Picture::FromImage("", {side, side, std::vector<std::uint8_t>(4 * side * side, 128)}));
     };
     const auto quadCount = [&] { return App().Paint().vertices.size() / 4; };
     App().Resize(2560, 1440);
