@@ -66,5 +66,9 @@ public:
 private:
     static inline int betLevel = 0;
 
+    // By range source.
+    static const std::map<std::string, BySeat<RangeLevels>> recommendedRange;
+    static const std::map<std::string, BySeat<RangePercentages>> rangePercentage;
+
     static BySeat<IncorrectMarks> incorrectRange;
 };

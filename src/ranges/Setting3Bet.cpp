@@ -22,19 +22,12 @@ std::map<std::string, Setting3Bet::BySpot<Leaf>> MakeTable(Leaf (BuiltInSpot::*l
     return table;
 }
 
-// Made when first asked for rather than at start-up, where a slow phone would wait for them.
-const std::map<std::string, Setting3Bet::BySpot<RangePercentages>>& RangePercentageBook() {
-    static const auto table = MakeTable(&BuiltInSpot::Percentages);
-    return table;
-}
-
 }  // namespace
 
-const std::map<std::string, Setting3Bet::BySpot<RangeLevels>>& Setting3Bet::RangeLevelBook() {
-    static const auto table = MakeTable(&BuiltInSpot::Levels);
-    return table;
-}
-
+const std::map<std::string, Setting3Bet::BySpot<RangeLevels>> Setting3Bet::rangeLevel =
+    MakeTable(&BuiltInSpot::Levels);
+const std::map<std::string, Setting3Bet::BySpot<RangePercentages>> Setting3Bet::rangePercentage =
+    MakeTable(&BuiltInSpot::Percentages);
 Setting3Bet::BySpot<IncorrectMarks> Setting3Bet::incorrectRange;
 
 Range Setting3Bet::GetRange(int playerCount, int selfPosition, int openPosition,
@@ -42,9 +35,8 @@ Range Setting3Bet::GetRange(int playerCount, int selfPosition, int openPosition,
     if (const auto slot = RangeSlot::ForThreeBet(playerCount, selfPosition, openPosition, rangeSource)) {
         return OriginalRange::GetRange(*slot);
     }
-    return {
-        CopyOrEmpty(FindLeaf(RangeLevelBook(), rangeSource, playerCount, selfPosition, openPosition)),
-        CopyOrEmpty(FindLeaf(RangePercentageBook(), rangeSource, playerCount, selfPosition, openPosition))};
+    return {CopyOrEmpty(FindLeaf(rangeLevel, rangeSource, playerCount, selfPosition, openPosition)),
+            CopyOrEmpty(FindLeaf(rangePercentage, rangeSource, playerCount, selfPosition, openPosition))};
 }
 
 RangeLevels Setting3Bet::GetRangeLevel(int playerCount, int selfPosition, int openPosition,
@@ -67,7 +59,7 @@ void Setting3Bet::MakeIncorrectRange(const ThreeBetResult& result, int /*playerC
                                      const std::string& rangeSource) {
     if (OriginalRange::SetNumber(rangeSource)) return OriginalRange::MakeIncorrectRange3Bet(result);
     incorrectRange.clear();
-    for (const auto& [seats, positions] : RangeLevelBook().at(rangeSource)) {
+    for (const auto& [seats, positions] : rangeLevel.at(rangeSource)) {
         for (const auto& [position, openers] : positions) {
             for (const auto& [opener, levels] : openers) {
                 const HandAnswers* answers = FindLeaf(result, position, opener);

@@ -16,7 +16,7 @@ public:
 
     // By range source. Its keys are the seats and openers that can be drilled, whatever the source; where
     // the own seat may rotate, Setting::unfixed is a key without openers.
-    static const std::map<std::string, BySpot<RangeLevels>>& RangeLevelBook();
+    static const std::map<std::string, BySpot<RangeLevels>> rangeLevel;
 
     // For a spot that the built-in book lacks, the first three are empty and the pools throw
     // std::out_of_range.
@@ -36,5 +36,6 @@ public:
                                               const std::string& rangeSource);
 
 private:
+    static const std::map<std::string, BySpot<RangePercentages>> rangePercentage;
     static BySpot<IncorrectMarks> incorrectRange;
 };

@@ -16,27 +16,20 @@ std::map<std::string, Setting::BySeat<Leaf>> MakeTable(Leaf (BuiltInSpot::*leafO
     return table;
 }
 
-// By range source. Made when first asked for rather than at start-up, where a slow phone would wait for them.
-const std::map<std::string, Setting::BySeat<RangeLevels>>& RecommendedRange() {
-    static const auto table = MakeTable(&BuiltInSpot::Levels);
-    return table;
-}
-
-const std::map<std::string, Setting::BySeat<RangePercentages>>& RangePercentage() {
-    static const auto table = MakeTable(&BuiltInSpot::Percentages);
-    return table;
-}
-
 }  // namespace
 
+const std::map<std::string, Setting::BySeat<RangeLevels>> Setting::recommendedRange =
+    MakeTable(&BuiltInSpot::Levels);
+const std::map<std::string, Setting::BySeat<RangePercentages>> Setting::rangePercentage =
+    MakeTable(&BuiltInSpot::Percentages);
 Setting::BySeat<IncorrectMarks> Setting::incorrectRange;
 
 Range Setting::GetRange(int playerCount, int selfPosition, const std::string& rangeSource) {
     if (const auto slot = RangeSlot::ForOpening(playerCount, selfPosition, rangeSource)) {
         return OriginalRange::GetRange(*slot);
     }
-    return {CopyOrEmpty(FindLeaf(RecommendedRange(), rangeSource, playerCount, selfPosition)),
-            CopyOrEmpty(FindLeaf(RangePercentage(), rangeSource, playerCount, selfPosition))};
+    return {CopyOrEmpty(FindLeaf(recommendedRange, rangeSource, playerCount, selfPosition)),
+            CopyOrEmpty(FindLeaf(rangePercentage, rangeSource, playerCount, selfPosition))};
 }
 
 RangeLevels Setting::GetRangeDictionary(int playerCount, int selfPosition, const std::string& rangeSource) {
@@ -61,7 +54,7 @@ void Setting::MakeIncorrectRange(const OpeningResult& result, int /*playerCount*
                                  const std::string& rangeSource) {
     if (OriginalRange::SetNumber(rangeSource)) return OriginalRange::MakeIncorrectRange(result);
     incorrectRange.clear();
-    for (const auto& [seats, positions] : RecommendedRange().at(rangeSource)) {
+    for (const auto& [seats, positions] : recommendedRange.at(rangeSource)) {
         for (const auto& [position, levels] : positions) {
             const HandAnswers* answers = FindLeaf(result, position);
             incorrectRange[seats][position] = answers ? IncorrectMarks(*answers) : IncorrectMarks();

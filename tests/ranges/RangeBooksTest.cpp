@@ -82,7 +82,7 @@ TEST_F(RangeBooksTest, SuitedAndOffsuitHandsAreNotMixedUp) {
 }
 
 TEST_F(RangeBooksTest, ThreeBetKeysAreTheSeatsOnOffer) {
-    const auto& book = Setting3Bet::RangeLevelBook().at("AI");
+    const auto& book = Setting3Bet::rangeLevel.at("AI");
     EXPECT_THAT(book.at(2), ElementsAre(Key(2)));
     EXPECT_THAT(book.at(3), ElementsAre(Pair(0, IsEmpty()), Key(2), Key(3)));
     EXPECT_THAT(book.at(6), ElementsAre(Pair(0, IsEmpty()), Key(1), Key(2), Key(3), Key(5), Key(6)));

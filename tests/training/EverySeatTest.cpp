@@ -19,7 +19,7 @@ int BigBlindAt(int seats) {
 std::vector<Choice> ChoicesAt(bool isThreeBet, int seats) {
     std::vector<Choice> choices = {{isThreeBet, seats, Setting::unfixed}};
     if (isThreeBet) {
-        for (const auto& [position, openers] : Setting3Bet::RangeLevelBook().at("AI").at(seats)) {
+        for (const auto& [position, openers] : Setting3Bet::rangeLevel.at("AI").at(seats)) {
             choices.push_back({true, seats, position, Setting::unfixed});
             for (const auto& opener : openers) choices.push_back({true, seats, position, opener.first});
         }

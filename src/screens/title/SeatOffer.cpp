@@ -18,7 +18,7 @@ constexpr SeatOffer closed{.isUsable = false, .hasRangeButton = false, .hasTroph
 
 // The built-in book decides which spots can be drilled, whatever the range source.
 const auto& ThreeBetSeats(int playerCount) {
-    return Setting3Bet::RangeLevelBook().at(RangeSource::builtIn).at(playerCount);
+    return Setting3Bet::rangeLevel.at(RangeSource::builtIn).at(playerCount);
 }
 
 bool IsUnsaved(const std::optional<RangeSlot>& slot) {

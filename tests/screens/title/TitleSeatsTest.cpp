@@ -162,7 +162,7 @@ TEST_F(TitleSeats, CustomOpeningRangesGoBySeatName) {
 
 TEST_F(TitleSeats, AnUnfixedThreeBetSeatNeedsEveryCustomRange) {
     UserData::SetRangeSourceSetting(RangeSource::original1);
-    for (const auto& [position, openers] : Setting3Bet::RangeLevelBook().at("AI").at(6)) {
+    for (const auto& [position, openers] : Setting3Bet::rangeLevel.at("AI").at(6)) {
         for (const auto& [opener, levels] : openers) {
             if (position != 5 || opener != 2) SaveRange({1, RangeType::threeBet, position, opener});
         }
