@@ -570,9 +570,7 @@ void Batcher::Mark(Slot& slot, const Rect& bounds) const {
             }
             // Of the pixels that joining two adds, roughly: an overlap of the two is counted as added.
             const auto growth = [](const Rect& a, const Rect& b) {
-                const Vec2 size = Vec2{std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)} -
-                                  Vec2{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)};
-                return size.x * size.y - AreaOf(a) - AreaOf(b);
+                return AreaOf(Joined(a, b)) - AreaOf(a) - AreaOf(b);
             };
             const float growths[] = {growth(covered[0], part), growth(covered[1], part),
                                      growth(covered[0], covered[1])};
