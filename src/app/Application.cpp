@@ -8,6 +8,7 @@
 #include "framework/Kelvo_ClickEvent.h"
 #include "framework/Kelvo_LayoutController.h"
 #include "framework/Kelvo_SystemLayout.h"
+#include "platform/Storage.h"
 #include "store/UserData.h"
 
 Application::Application() {
@@ -19,8 +20,10 @@ Application::Application() {
     camera = Scene::Root().Find("Cameras/Default").Get<Camera>();
 }
 
+// What waits to be saved is tried once more.
 Application::~Application() {
     Scene::Clear();
+    Storage::SaveWaiting();
 }
 
 void Application::Resize(int width, int height) {
@@ -34,6 +37,7 @@ void Application::Pointer(PointerEvent event) {
 }
 
 void Application::Update(double seconds) {
+    Storage::PassTime(seconds);
     Scene::RunFrame(seconds);
 }
 

@@ -56,6 +56,13 @@ void Kelvo_SystemLayout::DismissSaveProblem() {
     Find("SaveNotice").Hide();
 }
 
+const Caption& Kelvo_SystemLayout::ReasonOf(SaveProblem problem) {
+    for (const auto& [reason, name] : reasons) {
+        if (reason == problem) return self->Find("SaveNotice/Reason").Find(name).GetLook().text;
+    }
+    throw std::invalid_argument("Kelvo_SystemLayout: 保存の問題ではありません");
+}
+
 Node& Kelvo_SystemLayout::AddBlackRect(const char* name, Vec3 scale, float y) {
     Node& rect = GetNode().AddChild(name);
     rect.SetSprite(Picture::Load("Kelvo/WhiteRect"));

@@ -16,6 +16,9 @@ public:
     static void BlackIn();
     static bool IsFading() { return blackOutSR && blackOutSR->IsShown(); }
 
+    // How the notice words a problem, for whoever tells of one failure.
+    static const Caption& ReasonOf(SaveProblem problem);
+
 private:
     Node& AddBlackRect(const char* name, Vec3 scale, float y);
     void ShowSaveProblem(SaveProblem problem);

@@ -52,7 +52,8 @@ bool Preferences::SetInt(const std::string& key, int value) {
 
 bool Preferences::SetStringOrKeepOld(const std::string& key, const std::string& value) {
     Json changed = Values();
-    if (!Set(changed, key, value)) return false;
+    changed[key] = value;
+    if (!Storage::WriteOrDrop(fileName, WriteJson(changed))) return false;
     Values() = std::move(changed);
     return true;
 }

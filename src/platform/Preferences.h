@@ -9,7 +9,7 @@ namespace Preferences {
 std::string GetString(const std::string& key, const std::string& fallback = "");
 int GetInt(const std::string& key, int fallback = 0);
 
-// False when the file could not be written. The value then still holds for this run.
+// False when the file could not be written. The value then still holds, and waits to be saved.
 bool SetString(const std::string& key, const std::string& value);
 bool SetInt(const std::string& key, int value);
 

@@ -1,5 +1,6 @@
-// Whether the player's progress is being kept, and if not, why. Every save ends here, and so does the
-// browser's later word on its copy, so that the game tells the player in one way in either edition.
+// Whether the player's progress is being kept, and if not, why. Storage sets it from every save, from the
+// files that wait to be saved or are kept unread, and from the browser's later word on its copies, so that
+// the game tells the player in one way in either edition.
 #pragma once
 
 #include <functional>
@@ -18,7 +19,7 @@ namespace SaveStatus {
 
 SaveProblem Current();
 
-// A save that succeeded sets None, and a later one that fails sets its problem again.
+// None once nothing waits to be saved and no file is kept unread.
 void Set(SaveProblem problem);
 
 // The problem that the errno of a failed write stands for.

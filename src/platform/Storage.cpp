@@ -6,14 +6,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <random>
 #include <set>
+#include <vector>
 
 #include "base/Log.h"
 #include "base/Strings.h"
+#include "platform/Pending.h"
 #include "platform/SaveStatus.h"
 
 namespace {
@@ -130,10 +134,10 @@ int WriteTemporary(std::string& temporary, std::string_view bytes) {
     return EEXIST;
 }
 
+// What stands in the file's place has been looked at.
 int Replace(const std::string& name, std::string_view bytes) {
     std::string temporary;
-    int error = CheckPlace(name);
-    if (error == 0) error = WriteTemporary(temporary, bytes);
+    int error = WriteTemporary(temporary, bytes);
     const int folder = FolderDescriptor();
     if (error == 0 && renameat(folder, temporary.c_str(), folder, name.c_str()) != 0) error = errno;
     if (error != 0) {
@@ -163,41 +167,173 @@ void RemoveLeftOvers() {
     closedir(listing);
 }
 
-// The player is told too, since their progress is not being kept.
-bool FailToWrite(const std::string& name, std::string_view reason, SaveProblem problem) {
+// Why a file was not saved. A file's own failure is that something else stands in its place, or that it
+// could not be read; such a file is kept as it is for the rest of the run. Any other failure is the device's,
+// and the files that wait behind it wait on.
+struct Failure {
+    SaveProblem problem;
+    std::string reason;
+};
+
+// The files whose saves failed, with their newest content, in the order in which they first waited. A hand
+// log waits before the session list that names it, so the two reach the disk in that order.
+struct WaitingFile {
+    std::string name;
+    std::string bytes;
+};
+std::vector<WaitingFile> waiting;
+// Why the first of them was not saved the last time that it was tried.
+SaveProblem waitingProblem = SaveProblem::None;
+double secondsSinceAttempt = 0;
+
+// Each file's failure is logged once, and again only for another reason.
+std::map<std::string, std::string> reportedFailures;
+
+// The browser's word on its copies: each change to the folder is numbered.
+int changeCount = 0;
+int answeredChange = 0;
+// The latest change that came before the backend's latest failure was known.
+int changeAtBackendFailure = 0;
+SaveProblem backendProblem = SaveProblem::None;
+std::vector<std::pair<int, Pending<SaveProblem>>> copyWaiters;
+
+// The outcome of the latest Write, and the change that it made.
+SaveProblem lastWriteProblem = SaveProblem::None;
+int lastWriteChange = 0;
+
+// The notice tells the latest reason while that still holds.
+SaveProblem latestProblem = SaveProblem::None;
+
+void UpdateStatus() {
+    std::vector<SaveProblem> standing;
+    if (!waiting.empty()) standing.push_back(waitingProblem);
+    if (backendProblem != SaveProblem::None) standing.push_back(backendProblem);
+    if (!unreadableFiles.empty()) standing.push_back(SaveProblem::FileUnreadable);
+    if (standing.empty()) return SaveStatus::Set(SaveProblem::None);
+    const bool isLatestStanding =
+        std::find(standing.begin(), standing.end(), latestProblem) != standing.end();
+    SaveStatus::Set(isLatestStanding ? latestProblem : standing.front());
+}
+
+void Report(const std::string& name, const Failure& failure) {
+    latestProblem = failure.problem;
+    const auto [reported, isNew] = reportedFailures.try_emplace(name, failure.reason);
+    if (!isNew && reported->second == failure.reason) return;
+    reported->second = failure.reason;
+    Log::Error(fmt::format("Storage:「{}」を保存できません: {}", name, failure.reason));
+}
+
+void ReportSaved(const std::string& name) {
+    if (reportedFailures.erase(name)) Log::Info(fmt::format("Storage:「{}」を保存できました", name));
+}
+
+// For a name that can never be saved.
+bool Refuse(const std::string& name, std::string_view reason) {
     Log::Error(fmt::format("Storage:「{}」を保存できません: {}", name, reason));
-    SaveStatus::Set(problem);
+    lastWriteProblem = SaveProblem::WriteFailed;
     return false;
 }
 
-// The copy's own save has told why it failed, unless it was the reading that failed.
-SaveProblem ProblemOfCopy() {
-    const SaveProblem problem = SaveStatus::Current();
-    return problem == SaveProblem::None ? SaveProblem::FileUnreadable : problem;
+// Tells the backend. False when it already knows that it cannot keep the change.
+bool TellBackend() {
+    const Storage::Copy copy = Storage::OnChanged(++changeCount);
+    if (copy == Storage::Copy::Made) answeredChange = changeCount;
+    if (copy != Storage::Copy::Refused) return true;
+    answeredChange = changeCount;
+    if (backendProblem == SaveProblem::None) backendProblem = SaveProblem::BrowserRefuses;
+    latestProblem = backendProblem;
+    changeAtBackendFailure = changeCount;
+    return false;
 }
 
-// The browser's own word on its copy is the more precise.
-SaveProblem ProblemOfBackend() {
-    const SaveProblem problem = SaveStatus::Current();
-    return problem == SaveProblem::BrowserFull ? problem : SaveProblem::BrowserRefuses;
+std::optional<Failure> FailureOfError(int error) {
+    return Failure{SaveStatus::OfError(error), std::strerror(error)};
+}
+
+// What stands in a file's place, when that is no file of its own, is kept as it is.
+std::optional<Failure> KeepInPlace(const std::string& name, int error) {
+    unreadableFiles.insert(name);
+    return Failure{SaveProblem::FileUnreadable, std::strerror(error)};
 }
 
 // A file that stays damaged over many starts is copied only once. A name that something else holds is passed
 // over.
-bool WriteCopy(const std::string& name, std::string_view bytes) {
+std::optional<Failure> WriteCopy(const std::string& name, std::string_view bytes) {
     for (int number = 1;; ++number) {
         const std::string copyName = fmt::format("{}.damaged{}", name, number);
         struct stat status;
-        if (fstatat(FolderDescriptor(), copyName.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
-            return Storage::Write(copyName, bytes);
-        if (std::string copy; ReadWhole(copyName, copy) == 0 && copy == bytes) return true;
+        if (fstatat(FolderDescriptor(), copyName.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (const int error = Replace(copyName, bytes)) return FailureOfError(error);
+            TellBackend();
+            return std::nullopt;
+        }
+        if (std::string copy; ReadWhole(copyName, copy) == 0 && copy == bytes) return std::nullopt;
     }
 }
 
-bool CopyAside(const std::string& name) {
+std::optional<Failure> CopyAside(const std::string& name) {
     std::string bytes;
-    if (const int error = ReadWhole(name, bytes)) return error == ENOENT;
+    if (const int error = ReadWhole(name, bytes)) {
+        return error == ENOENT ? std::nullopt : KeepInPlace(name, error);
+    }
     return WriteCopy(name, bytes);
+}
+
+bool OpenFolder() {
+    if (Storage::MakeFolder(dataFolder) != 0) return false;
+    // The player chose the folder, so it may be a link; what lies in it is not followed.
+    folderFile.emplace(AT_FDCWD, dataFolder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (!folderFile->IsOpen()) {
+        folderFile.reset();
+        return false;
+    }
+    RemoveLeftOvers();
+    return true;
+}
+
+// Nothing has been saved in a folder that is not there. What lies in one that cannot be opened is kept.
+bool FolderMayExist() {
+    struct stat status;
+    return stat(dataFolder.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
+// Saves one file: nothing, or why not.
+std::optional<Failure> Save(const std::string& name, std::string_view bytes) {
+    if (FolderDescriptor() < 0 && !OpenFolder()) {
+        return Failure{SaveProblem::FolderReadOnly, "保存先を開けていません"};
+    }
+    if (damagedFilesWithoutCopy.contains(name)) {
+        if (auto failure = CopyAside(name)) return failure;
+        damagedFilesWithoutCopy.erase(name);
+    }
+    if (const int error = CheckPlace(name)) return KeepInPlace(name, error);
+    if (const int error = Replace(name, bytes)) return FailureOfError(error);
+    return std::nullopt;
+}
+
+// In order, up to the first failure of the device's.
+void SaveInOrder() {
+    secondsSinceAttempt = 0;
+    while (!waiting.empty()) {
+        const WaitingFile& file = waiting.front();
+        const std::optional<Failure> failure = Save(file.name, file.bytes);
+        if (failure) Report(file.name, *failure);
+        if (!failure) {
+            ReportSaved(file.name);
+            if (!TellBackend()) lastWriteProblem = backendProblem;
+        }
+        if (failure && !unreadableFiles.contains(file.name)) {
+            waitingProblem = failure->problem;
+            break;
+        }
+        waiting.erase(waiting.begin());
+    }
+    UpdateStatus();
+}
+
+std::vector<WaitingFile>::iterator FindWaiting(const std::string& name) {
+    return std::find_if(waiting.begin(), waiting.end(),
+                        [&](const WaitingFile& file) { return file.name == name; });
 }
 
 void WarnOfDamage(const std::string& name) {
@@ -220,19 +356,18 @@ void Storage::Open(const std::string& folder) {
     unreadableFiles.clear();
     damagedFilesWithoutCopy.clear();
     damagedParts.clear();
-    SaveStatus::Set(SaveProblem::None);
+    waiting.clear();
+    reportedFailures.clear();
+    backendProblem = latestProblem = lastWriteProblem = SaveProblem::None;
+    lastWriteChange = answeredChange = changeCount;
+    copyWaiters.clear();
     folderFile.reset();
+    UpdateStatus();
     if (const int error = MakeFolder(folder)) {
         Log::Error(fmt::format("Storage: 保存先「{}」を作れません: {}", folder, std::strerror(error)));
-        return;
-    }
-    // The player chose the folder, so it may be a link; what lies in it is not followed.
-    folderFile.emplace(AT_FDCWD, folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (!folderFile->IsOpen()) {
+    } else if (!OpenFolder()) {
         Log::Error(fmt::format("Storage: 保存先「{}」を開けません: {}", folder, std::strerror(errno)));
-        return;
     }
-    RemoveLeftOvers();
 }
 
 const std::string& Storage::Folder() {
@@ -244,45 +379,118 @@ int Storage::OpenCount() {
 }
 
 std::optional<std::string> Storage::Read(const std::string& name) {
+    if (const auto file = FindWaiting(name); file != waiting.end()) return file->bytes;
+    if (FolderDescriptor() < 0 && !OpenFolder() && !FolderMayExist()) return std::nullopt;
     std::string bytes;
     const int error = IsPlainFileName(name) ? ReadWhole(name, bytes) : EINVAL;
-    unreadableFiles.erase(name);
-    if (error == 0) return bytes;
-    if (error != ENOENT) {
+    const bool wasUnreadable = unreadableFiles.erase(name) > 0;
+    if (error != 0 && error != ENOENT) {
         unreadableFiles.insert(name);
+        if (!wasUnreadable) latestProblem = SaveProblem::FileUnreadable;
         Log::Error(fmt::format("Storage:「{}」を読めません: {}", name, std::strerror(error)));
     }
+    UpdateStatus();
+    if (error == 0) return bytes;
     return std::nullopt;
 }
 
 bool Storage::Write(const std::string& name, std::string_view bytes) {
-    if (dataFolder.empty()) return FailToWrite(name, "保存先が開かれていません", SaveProblem::WriteFailed);
-    if (!IsPlainFileName(name)) return FailToWrite(name, "ファイル名が不正です", SaveProblem::WriteFailed);
-    if (FolderDescriptor() < 0) {
-        return FailToWrite(name, "保存先を開けていません", SaveProblem::FolderReadOnly);
-    }
+    if (dataFolder.empty()) return Refuse(name, "保存先が開かれていません");
+    if (!IsPlainFileName(name)) return Refuse(name, "ファイル名が不正です");
     if (unreadableFiles.contains(name)) {
-        return FailToWrite(name, "読めなかったファイルは上書きしません", SaveProblem::FileUnreadable);
+        Report(name, {SaveProblem::FileUnreadable, "読めなかったファイルは上書きしません"});
+        UpdateStatus();
+        lastWriteProblem = SaveProblem::FileUnreadable;
+        return false;
     }
-    if (damagedFilesWithoutCopy.contains(name) && !CopyAside(name)) {
-        return FailToWrite(name, "壊れた内容をまだ退避できていません", ProblemOfCopy());
+    if (const auto file = FindWaiting(name); file != waiting.end()) {
+        file->bytes = bytes;
+    } else {
+        waiting.push_back({name, std::string(bytes)});
     }
-    damagedFilesWithoutCopy.erase(name);
-    if (const int error = Replace(name, bytes)) {
-        return FailToWrite(name, std::strerror(error), SaveStatus::OfError(error));
+    lastWriteProblem = SaveProblem::None;
+    SaveInOrder();
+    if (IsWaiting(name) || unreadableFiles.contains(name)) {
+        lastWriteProblem = IsWaiting(name) ? waitingProblem : SaveProblem::FileUnreadable;
+        return false;
     }
-    if (!OnChanged()) return FailToWrite(name, "保存先が内容を保持できません", ProblemOfBackend());
-    SaveStatus::Set(SaveProblem::None);
-    return true;
+    lastWriteChange = changeCount;
+    return lastWriteProblem == SaveProblem::None;
+}
+
+bool Storage::WriteOrDrop(const std::string& name, std::string_view bytes) {
+    const auto file = FindWaiting(name);
+    const std::optional<std::string> waited =
+        file == waiting.end() ? std::nullopt : std::optional<std::string>(file->bytes);
+    if (Write(name, bytes)) return true;
+    if (const auto still = FindWaiting(name); still != waiting.end()) {
+        if (waited) {
+            still->bytes = *waited;
+        } else {
+            waiting.erase(still);
+        }
+    }
+    UpdateStatus();
+    return false;
+}
+
+bool Storage::IsWaiting(const std::string& name) {
+    return FindWaiting(name) != waiting.end();
+}
+
+void Storage::PassTime(double seconds) {
+    if (waiting.empty()) return;
+    secondsSinceAttempt += seconds;
+    if (secondsSinceAttempt >= Storage::retrySeconds) SaveInOrder();
+}
+
+void Storage::SaveWaiting() {
+    if (!waiting.empty()) SaveInOrder();
+}
+
+Pending<SaveProblem> Storage::Kept() {
+    Pending<SaveProblem> outcome;
+    if (lastWriteProblem != SaveProblem::None || lastWriteChange <= answeredChange) {
+        outcome.Put(lastWriteProblem);
+    } else {
+        copyWaiters.emplace_back(lastWriteChange, outcome);
+    }
+    return outcome;
+}
+
+void Storage::CopyEnded(int change, SaveProblem problem) {
+    answeredChange = std::max(answeredChange, change);
+    if (problem != SaveProblem::None) {
+        backendProblem = latestProblem = problem;
+        changeAtBackendFailure = changeCount;
+    } else if (change > changeAtBackendFailure) {
+        // This copy was made after the failure was known, so it holds again what that one lost.
+        backendProblem = SaveProblem::None;
+    }
+    std::erase_if(copyWaiters, [&](const auto& waiter) {
+        if (waiter.first > change) return false;
+        waiter.second.Put(problem);
+        return true;
+    });
+    UpdateStatus();
 }
 
 void Storage::KeepDamagedPart(const std::string& name, const std::string& part, std::string_view bytes) {
     if (!damagedParts.insert(part).second) return;
     WarnOfDamage(part);
-    if (!WriteCopy(part, bytes)) damagedFilesWithoutCopy.insert(name);
+    if (const auto failure = WriteCopy(part, bytes)) {
+        Report(part + ".damaged", *failure);
+        damagedFilesWithoutCopy.insert(name);
+    }
 }
 
 void Storage::KeepDamaged(const std::string& name) {
     WarnOfDamage(name);
-    if (IsPlainFileName(name) && !CopyAside(name)) damagedFilesWithoutCopy.insert(name);
+    if (!IsPlainFileName(name)) return;
+    // A file that cannot even be read is kept as it is anyway.
+    if (const auto failure = CopyAside(name); failure && !unreadableFiles.contains(name)) {
+        Report(name + ".damaged", *failure);
+        damagedFilesWithoutCopy.insert(name);
+    }
+    UpdateStatus();
 }

@@ -2,6 +2,7 @@
 #include "base/Log.h"
 #include "base/Strings.h"
 #include "platform/SavedJson.h"
+#include "platform/Storage.h"
 #include "store/UserData.h"
 
 namespace {
@@ -96,10 +97,12 @@ bool UserData::SaveLogData(const std::string& sessionId, const std::string& log,
                            const SessionEntry& session) {
     if (!CheckSessionId(sessionId)) return false;
     // The list follows the log: neither a kill nor a failed save leaves it showing what the log does not
-    // hold.
-    if (!SaveData(HandLogFile(sessionId), LoadLogString(sessionId) + log + endOfHand)) return false;
+    // hold. A log that waits to be saved goes to the disk before the list that waits behind it.
+    const std::string logFile = HandLogFile(sessionId);
+    const bool isLogSaved = SaveData(logFile, LoadLogString(sessionId) + log + endOfHand);
+    if (!isLogSaved && !Storage::IsWaiting(logFile)) return false;
     SessionList[sessionId] = session;
-    return SaveSessionList();
+    return SaveSessionList() && isLogSaved;
 }
 
 std::string UserData::LoadLogString(const std::string& sessionId) {

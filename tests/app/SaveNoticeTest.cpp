@@ -5,10 +5,15 @@
 #include "engine/Pointer.h"
 #include "engine/Scene.h"
 #include "platform/SaveStatus.h"
+#include "platform/Storage.h"
 #include "screens/rangeeditor/EditorTest.h"
+#include "store/UserData.h"
 #include "support/FilePermissions.h"
 #include "support/FullDisk.h"
 
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 namespace fs = std::filesystem;
 
@@ -88,31 +93,102 @@ TEST_F(SaveNotice, ALockedFolderIsToldAtTheTitleAndTapsGoThroughTheNotice) {
     EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("保存できません")));
 }
 
-// Each of these saves a file of its own kind.
+// Each of these saves a file of its own kind. The editor tells of its own range, which is not saved later
+// behind the player's back.
 TEST_F(SaveNotice, EveryKindOfSaveTellsItsFailure) {
     LaunchIn("English");
-    const std::pair<const char*, std::function<void()>> saves[] = {
-        {"a drill answer", [&] { DrillSteps::Start(*this, {.position = 1}), AnswerFold(); }},
-        {"a ring-game hand", [&] { RingSteps::Start(*this, 2, 1), RingSteps::PlayHands(*this, 1); }},
-        {"a setting", [&] { GoTo(Screens::setting), Tap("Speed/Fast_ClickTarget"); }},
-        {"a custom range", [&] { GoTo(Screens::rangeMake), TapCell("72o"), Push("Buttons/Save"); }},
+    const auto notice = [&] { return Shown(); };
+    const auto editor = [&] {
+        return IsVisible("Buttons/Save/Failed") ? TextAt("Buttons/Save/Failed/Reason") : "";
     };
-    for (const auto& [save, play] : saves) {
+    const std::tuple<const char*, std::function<void()>, std::function<std::string()>, const char*> saves[] =
+        {
+            {"a drill answer", [&] { DrillSteps::Start(*this, {.position = 1}), AnswerFold(); }, notice,
+             "DiskFull"},
+            {"a ring-game hand", [&] { RingSteps::Start(*this, 2, 1), RingSteps::PlayHands(*this, 1); },
+             notice, "DiskFull"},
+            {"a setting", [&] { GoTo(Screens::setting), Tap("Speed/Fast_ClickTarget"); }, notice, "DiskFull"},
+            {"a custom range", [&] { GoTo(Screens::rangeMake), TapCell("72o"), Push("Buttons/Save"); },
+             editor, "The disk is full."},
+        };
+    for (const auto& [save, play, told, expected] : saves) {
         GoTo(Screens::title);
-        SaveStatus::Set(SaveProblem::None);
         {
             const FullDisk fullDisk;
             play();
         }
-        EXPECT_EQ(Shown(), "DiskFull") << save;
+        EXPECT_EQ(told(), expected) << save;
+        Storage::SaveWaiting();
+        EXPECT_EQ(Shown(), "") << save;
         TakeErrors();
     }
 }
 
-TEST_F(SaveNotice, AFileThatCannotBeReadIsToldAsKeptAsItIs) {
-    fs::create_directory(dataFolder / "Preferences.json");
+// A saved file that cannot be read is never replaced, and the player hears of it as the game starts.
+TEST_F(SaveNotice, AFileThatCannotBeReadIsToldAsKeptAsItIsFromTheStart) {
+    for (const char* name :
+         {"Preferences.json", "trophyData.txt", "SessionList.txt", "SessionLog_PreFlopTraining_AI.txt"}) {
+        fs::create_directory(dataFolder / name);
+        LaunchIn("English");
+        EXPECT_EQ(Shown(), "FileUnreadable") << name;
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr(name)));
+        Quit();
+        fs::remove(dataFolder / name);
+        Storage::Open(dataFolder);
+    }
+}
+
+// The start's count and a language chosen while the folder is locked wait, and reach the disk once it opens.
+TEST_F(SaveNotice, WhatFailedIsSavedOnceTheFolderOpensAndOnlyThenTheNoticeGoes) {
+    ObeyFilePermissions();
+    LockFolder(true);
+    Launch();
+    Tap("Popup_SelectLanguage/English_ClickTarget");
+    EXPECT_EQ(Shown(), "FolderReadOnly");
+    RunFor(5 * Storage::retrySeconds);
+    EXPECT_EQ(Shown(), "FolderReadOnly");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Preferences.json")))
+        << "one line, however often it is tried";
+
+    LockFolder(false);
+    RunFor(Storage::retrySeconds);
+    EXPECT_EQ(Shown(), "");
+    EXPECT_THAT(ReadFile("Preferences.json"), AllOf(HasSubstr(R"("BootCount":1)"), HasSubstr("English")));
+    EXPECT_THAT(TakeInfos(), Contains(HasSubstr("Preferences.json")));
+}
+
+// On a disk with room for the small settings but not for the drill's log, a setting saved at the title must
+// neither overtake the log nor take the notice away.
+TEST_F(SaveNotice, ANearlyFullDiskKeepsTheNoticeUntilTheDrillLogIsSaved) {
     LaunchIn("English");
-    EXPECT_EQ(Shown(), "FileUnreadable");
+    DrillSteps::Start(*this, {.position = 1});
+    const std::string log = UserData::SessionLogFile_PreFlopTraining("AI");
+    const std::uintmax_t room = fs::file_size(dataFolder / "Preferences.json") + 100;
+    for (int answer = 0; answer < 20; ++answer) AnswerFold();
+    ASSERT_GT(fs::file_size(dataFolder / log), room);
+    {
+        const FullDisk nearlyFull(room);
+        AnswerFold();
+        EXPECT_EQ(Shown(), "DiskFull");
+        GoTo(Screens::title);
+        EXPECT_EQ(Shown(), "DiskFull");
+    }
+    RunFor(Storage::retrySeconds);
+    EXPECT_EQ(Shown(), "");
+    EXPECT_GT(fs::file_size(dataFolder / log), room);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(log)));
+}
+
+// Quitting tries once more what waits.
+TEST_F(SaveNotice, WhatWaitsIsTriedOnceMoreOnQuitting) {
+    ObeyFilePermissions();
+    LaunchIn("English");
+    GoTo(Screens::setting);
+    LockFolder(true);
+    Tap("Speed/Fast_ClickTarget");
+    LockFolder(false);
+    Quit();
+    EXPECT_THAT(ReadFile("Preferences.json"), HasSubstr("Fast"));
     TakeErrors();
 }
 

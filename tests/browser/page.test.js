@@ -184,27 +184,42 @@ for (const [fault, script] of Object.entries(storageFaults)) {
     });
 }
 
-test('the editor takes no range for saved until storage works again', async (t) => {
-    const game = await openPrepared(t, (browser) => browser.addInitScript(storageFaults['is full']));
+test('the editor calls a range saved only once the browser has kept it', async (t) => {
+    const game = await PageGame.start(t);
     const push = (button) => game.tap(`Layout_RangeMake/${button}/ClickTarget`);
-    await game.waitFor(browserRefuses);
-    await game.screenshot('page-unsaved');
     await game.tap('Layout_Title/Popup_SelectLanguage/ButtonClose/ClickTarget');
     await game.tap('Layout_Title/Popup_Promotion/ButtonClose/ClickTarget');
     await openEditor(game);
     await game.tap(cell('AA'));
+
+    // The browser's room runs out after the saves before have worked.
+    await game.page.evaluate(() => {
+        window.realCommit = IDBTransaction.prototype.commit;
+        IDBTransaction.prototype.commit = IDBTransaction.prototype.abort;
+        window.realError = Object.getOwnPropertyDescriptor(IDBTransaction.prototype, 'error');
+        Object.defineProperty(IDBTransaction.prototype, 'error', {
+            configurable: true,
+            get: () => new DOMException('No room', 'QuotaExceededError'),
+        });
+    });
     await push('Buttons/Save');
+    await game.waitFor(`${saveNotice}/Reason/BrowserFull`);
+    await game.screenshot('page-editor-full');
     await push('Button_Exit');
     await push('Popup_ExitConfirm/ButtonCancel');
 
-    // The first save finds out that it works.
-    await game.page.evaluate(() => void (IDBTransaction.prototype.commit = window.realCommit));
+    // Room comes back, and the first save that works is called saved.
+    await game.page.evaluate(() => {
+        IDBTransaction.prototype.commit = window.realCommit;
+        Object.defineProperty(IDBTransaction.prototype, 'error', window.realError);
+    });
     await saveAndExpect(game, { AA: 'R' });
     await game.waitUntilGone(saveNotice);
-    await push('Buttons/Save');
     await push('Button_Exit');
     await game.waitFor('Popup_CustomNotice/ButtonOK/ClickTarget');
-    assertOnlyFailedSaves(game.takeErrors());
+    await game.restart();
+    await game.waitForPreference('OriginalRange_1_Open_1', JSON.stringify({ baseAction: { AA: 'R' }, raisePercent: {} }));
+    assert.deepEqual(game.takeErrors(), []);
 });
 
 // Puts `records` into the page's database before the page opens, and notes the console's warnings.

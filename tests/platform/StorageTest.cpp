@@ -7,6 +7,7 @@
 #include "platform/SavedJson.h"
 #include "platform/Storage.h"
 #include "support/DataTest.h"
+#include "support/FilePermissions.h"
 #include "support/FullDisk.h"
 
 namespace {
@@ -37,6 +38,50 @@ TEST_F(StorageTest, FullDiskIsReportedAndKeepsTheOldFile) {
     EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("a.txt"), HasSubstr(std::strerror(EFBIG)))));
     EXPECT_EQ(ReadFile("a.txt"), "old bytes");
     EXPECT_THAT(FileNames(), ElementsAre("a.txt"));
+}
+
+// On a disk with room for a few bytes: the log does not fit, the list would.
+TEST_F(StorageTest, AFileThatFailedWaitsWithItsNewestContentAndNoLaterOneOvertakesIt) {
+    {
+        const FullDisk nearlyFull(4);
+        EXPECT_FALSE(Storage::Write("log.txt", "hand 1\n"));
+        EXPECT_FALSE(Storage::Write("list.txt", "log"));
+        EXPECT_FALSE(Storage::Write("log.txt", "hand 1\nhand 2\n"));
+        EXPECT_EQ(Storage::Read("log.txt"), "hand 1\nhand 2\n");
+        EXPECT_EQ(Storage::Read("list.txt"), "log");
+        for (int second = 0; second < 60; ++second) Storage::PassTime(1);
+        EXPECT_EQ(SaveStatus::Current(), SaveProblem::DiskFull);
+        EXPECT_FALSE(Storage::Write("log.txt", "hand 1\nhand 2\nhand 3\n"));
+    }
+    EXPECT_THAT(FileNames(), IsEmpty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("log.txt"))) << "once, however often it is tried";
+
+    Storage::PassTime(Storage::retrySeconds / 2);
+    EXPECT_THAT(FileNames(), IsEmpty()) << "not tried again at once";
+    Storage::PassTime(Storage::retrySeconds / 2);
+    EXPECT_EQ(ReadFile("log.txt"), "hand 1\nhand 2\nhand 3\n");
+    EXPECT_EQ(ReadFile("list.txt"), "log");
+    EXPECT_EQ(SaveStatus::Current(), SaveProblem::None);
+    EXPECT_THAT(TakeInfos(), ElementsAre(HasSubstr("log.txt")));
+}
+
+// Its files were never read, so the defaults that the game took for them must not replace them.
+TEST_F(StorageTest, AFolderThatCouldNotBeOpenedIsNotWrittenOverOnceItOpens) {
+    ObeyFilePermissions();
+    fs::create_directory(dataFolder / "data");
+    WriteFile("data/a.txt", "precious");
+    fs::permissions(dataFolder / "data", fs::perms::none);
+    Storage::Open(dataFolder / "data");
+    EXPECT_EQ(Storage::Read("a.txt"), std::nullopt);
+    EXPECT_EQ(SaveStatus::Current(), SaveProblem::FileUnreadable);
+
+    fs::permissions(dataFolder / "data", fs::perms::owner_all);
+    EXPECT_FALSE(Storage::Write("a.txt", "default"));
+    Storage::PassTime(Storage::retrySeconds);
+    EXPECT_EQ(ReadFile("data/a.txt"), "precious");
+    EXPECT_TRUE(Storage::Write("b.txt", "new"));
+    EXPECT_EQ(SaveStatus::Current(), SaveProblem::FileUnreadable);
+    EXPECT_THAT(TakeErrors(), SizeIs(3));
 }
 
 TEST_F(StorageTest, ProcessKilledWhileWritingKeepsTheOldFileAndTheNextStartClearsUp) {

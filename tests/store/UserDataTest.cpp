@@ -82,7 +82,8 @@ TEST_F(UserDataTest, EachStartIsCountedOnce) {
     EXPECT_EQ(UserData::GetBootCount(), 2);
 }
 
-TEST_F(UserDataTest, OnAFullDiskSettingsStillChangeButARangeStaysUnsaved) {
+// What fails waits, and is saved with the next save of any file; a range that fails stays unsaved.
+TEST_F(UserDataTest, OnAFullDiskEverythingWaitsButARangeStaysUnsaved) {
     UserData::SetOriginalRange("1_Open_4", "old");
     {
         const FullDisk fullDisk;
@@ -90,8 +91,21 @@ TEST_F(UserDataTest, OnAFullDiskSettingsStillChangeButARangeStaysUnsaved) {
         EXPECT_FALSE(UserData::SetLocalizeSetting(LocalizeSetting::english));
         EXPECT_FALSE(UserData::SetTrophyLevel_PreFlopTraining(6, 3, "AI", 1));
         EXPECT_FALSE(UserData::SaveLogData("1", "hand\n", headsUp));
+        EXPECT_FALSE(UserData::SaveLogData("1", "next\n", headsUp));
+        EXPECT_EQ(UserData::LoadLogString("1"), "hand\n\n\nnext\n\n\n");
     }
-    EXPECT_THAT(TakeErrors(), SizeIs(4));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Preferences.json")));
+    EXPECT_TRUE(UserData::IsEnglish());
+    EXPECT_EQ(UserData::GetOriginalRange("1_Open_4"), "old");
+    EXPECT_THAT(FileNames(), ElementsAre("Preferences.json"));
+
+    EXPECT_TRUE(UserData::SetExtraCountUp("key"));
+    EXPECT_THAT(FileNames(),
+                ElementsAre("Log_1.txt", "Preferences.json", "SessionList.txt", "trophyData.txt"));
+    EXPECT_EQ(ReadFile("Log_1.txt"), "hand\n\n\nnext\n\n\n");
+    EXPECT_THAT(ReadFile("SessionList.txt"), HasSubstr(R"("1":)"));
+    EXPECT_EQ(ReadFile("trophyData.txt"), R"({"PreFlopTraining_6_3_AI":1})");
+    Restart();
     EXPECT_TRUE(UserData::IsEnglish());
     EXPECT_EQ(UserData::GetOriginalRange("1_Open_4"), "old");
 }

@@ -1,4 +1,4 @@
-// While one of these lives, no file of this process grows beyond a few bytes.
+// While one of these lives, no file of this process grows beyond a few bytes, or beyond `room` bytes.
 #pragma once
 
 #include <sys/resource.h>
@@ -7,9 +7,9 @@
 
 class FullDisk {
 public:
-    FullDisk() : oldHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+    explicit FullDisk(rlim_t room = bytesThatFit) : oldHandler(std::signal(SIGXFSZ, SIG_IGN)) {
         getrlimit(RLIMIT_FSIZE, &oldLimit);
-        const rlimit limit = {.rlim_cur = bytesThatFit, .rlim_max = oldLimit.rlim_max};
+        const rlimit limit = {.rlim_cur = room, .rlim_max = oldLimit.rlim_max};
         setrlimit(RLIMIT_FSIZE, &limit);
     }
     FullDisk(const FullDisk&) = delete;

@@ -86,6 +86,6 @@ int RunHost(int argc, char** argv, std::function<std::unique_ptr<HostClient>()> 
 }
 
 // The files are on the disk already.
-bool Storage::OnChanged() {
-    return true;
+Storage::Copy Storage::OnChanged(int /*change*/) {
+    return Storage::Copy::Made;
 }

@@ -43,6 +43,7 @@ void Device::LaunchBrowser(const std::string& url) {
     Headless::openedUrls.push_back(url);
 }
 
-bool Storage::OnChanged() {
-    return true;
+Storage::Copy Storage::OnChanged(int change) {
+    Headless::latestChange = change;
+    return Headless::copiesLater ? Storage::Copy::Later : Storage::Copy::Made;
 }

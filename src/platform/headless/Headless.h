@@ -20,4 +20,9 @@ float PlaySound(double seconds);
 // Every address that the game opened, oldest first.
 extern std::vector<std::string> openedUrls;
 
+// While set, the folder's changes are copied a moment later, as in a browser: the test tells
+// Storage::CopyEnded how the copy of the latest change went.
+inline bool copiesLater = false;
+inline int latestChange = 0;
+
 }  // namespace Headless

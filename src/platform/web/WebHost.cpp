@@ -12,13 +12,12 @@
 #include "platform/Device.h"
 #include "platform/Host.h"
 #include "platform/Resources.h"
-#include "platform/SaveStatus.h"
 #include "platform/ServerAddresses.h"
 #include "platform/Storage.h"
 
 extern "C" {
 void js_open_address(const char* url);
-bool js_data_changed();
+bool js_data_changed(int change);
 }
 
 namespace {
@@ -68,8 +67,8 @@ void Device::LaunchBrowser(const std::string& url) {
     js_open_address(url.c_str());
 }
 
-bool Storage::OnChanged() {
-    return js_data_changed();
+Storage::Copy Storage::OnChanged(int change) {
+    return js_data_changed(change) ? Storage::Copy::Later : Storage::Copy::Refused;
 }
 
 extern "C" {
@@ -118,16 +117,14 @@ EMSCRIPTEN_KEEPALIVE void HostGraphicsRestored() {
     client->GraphicsReset();
 }
 
-// The browser's later word on the copy that the last change made: "kept", "full" or "refused". Keeping it
-// ends only a problem of the browser's own.
-EMSCRIPTEN_KEEPALIVE void HostSaveOutcome(const char* outcome) {
+// The browser's word on its copy that holds `change`: "kept", "full" or "refused". Change 0 is the database
+// that could not be opened at all.
+EMSCRIPTEN_KEEPALIVE void HostSaveOutcome(const char* outcome, int change) {
     const std::string_view word(outcome);
-    const SaveProblem problem = SaveStatus::Current();
-    if (word == "full") return SaveStatus::Set(SaveProblem::BrowserFull);
-    if (word != "kept") return SaveStatus::Set(SaveProblem::BrowserRefuses);
-    if (problem == SaveProblem::BrowserFull || problem == SaveProblem::BrowserRefuses) {
-        SaveStatus::Set(SaveProblem::None);
-    }
+    const SaveProblem problem = word == "kept"   ? SaveProblem::None
+                                : word == "full" ? SaveProblem::BrowserFull
+                                                 : SaveProblem::BrowserRefuses;
+    Storage::CopyEnded(change, problem);
 }
 
 // Null, or a point that is good until the next call.

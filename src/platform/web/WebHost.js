@@ -3,8 +3,8 @@ mergeInto(LibraryManager.library, {
     js_open_address: function (url) {
         Module['openAddress'](UTF8ToString(url));
     },
-    js_data_changed: function () {
-        return Module['dataChanged']();
+    js_data_changed: function (change) {
+        return Module['dataChanged'](change);
     },
 
     // Every call that may throw goes through the function table, many thousand times while a screen is

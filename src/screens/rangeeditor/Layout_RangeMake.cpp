@@ -3,6 +3,10 @@
 
 #include <fmt/core.h>
 
+#include "engine/Receive.h"
+#include "engine/Time.h"
+#include "framework/Kelvo_SystemLayout.h"
+#include "platform/Storage.h"
 #include "ranges/Setting.h"
 #include "screens/rangeeditor/Layout_Setting.h"
 #include "store/UserData.h"
@@ -10,6 +14,12 @@
 #include "ui/Screens.h"
 
 namespace {
+
+// What the Save button tells, as its children are named.
+struct SaveNotices {
+    static constexpr const char *saving = "Saving", *saved = "Saved", *failed = "Failed";
+    static constexpr const char* all[] = {saving, saved, failed};
+};
 
 constexpr const char* resetQuestion = "Popup_ResetConfirm";
 constexpr const char* exitQuestion = "Popup_ExitConfirm";
@@ -117,26 +127,47 @@ void Layout_RangeMake::Reset() {
     });
 }
 
-bool Layout_RangeMake::Save() {
+void Layout_RangeMake::Save(Action onSaved) {
     const auto [key, data] = OriginalRange::MakingDataToSaveData(Target(), baseAction, raisePercent);
-    const bool isSaved = UserData::SetOriginalRange(key, data);
-    if (isSaved) isNeedSaveConfirm = false;
-    ShowSaveNotice(isSaved);
-    return isSaved;
+    UserData::SetOriginalRange(key, data);
+    saving.Stop();
+    saving = StartRoutine(AwaitSave(data, std::move(onSaved)));
 }
 
-void Layout_RangeMake::ShowSaveNotice(bool isSaved) {
+// The word is this save's own: the browser answers for its copy a moment later.
+Routine Layout_RangeMake::AwaitSave(std::string data, Action onSaved) {
+    // An answer that comes at once, or nearly, is not kept waiting for.
+    constexpr double patienceSeconds = 0.25;
+    const double start = Time::Now();
+    bool isSavingShown = false;
+    SaveProblem problem = SaveProblem::None;
+    co_await Receive(Storage::Kept(), problem, [&] {
+        if (isSavingShown || Time::Now() - start < patienceSeconds) return;
+        isSavingShown = true;
+        ShowSaveNotice(SaveNotices::saving);
+    });
+    if (problem != SaveProblem::None) {
+        Find("Buttons/Save/Failed/Reason").SetCaption(Kelvo_SystemLayout::ReasonOf(problem));
+        co_return ShowSaveNotice(SaveNotices::failed);
+    }
+    ShowSaveNotice(SaveNotices::saved);
+    // The player may have painted on meanwhile.
+    isNeedSaveConfirm = OriginalRange::MakingDataToSaveData(Target(), baseAction, raisePercent).data != data;
+    if (onSaved) onSaved();
+}
+
+void Layout_RangeMake::ShowSaveNotice(const char* shown) {
     constexpr const char* tag = "Save";
     // The failure takes longer to read, and must not be missed.
     constexpr float savedSeconds = 2, failedSeconds = 6;
 
-    Node &saved = Find("Buttons/Save/Saved"), &failed = Find("Buttons/Save/Failed");
-    saved.Show(isSaved);
-    failed.Show(!isSaved);
-    Node& notice = isSaved ? saved : failed;
+    for (const char* name : SaveNotices::all) Find("Buttons/Save").Find(name).Show(name == shown);
+    Node& notice = Find("Buttons/Save").Find(shown);
+    notice.SetColor(Color::White());
     TaskCancel(tag);
+    if (shown == SaveNotices::saving) return;
     AddAnimationTask({.tag = tag,
-                      .duration = isSaved ? savedSeconds : failedSeconds,
+                      .duration = shown == SaveNotices::saved ? savedSeconds : failedSeconds,
                       .startValue = 1,
                       .endValue = 0,
                       .animationFunc = Kelvo_Easing::QuinticIn,
@@ -151,7 +182,7 @@ void Layout_RangeMake::Exit() {
     Node& question = Ask(Find(exitQuestion));
     Kelvo_ClickEvent::SetOnClickEvent(question.Find("ButtonNosave/ClickTarget"), leave);
     Kelvo_ClickEvent::SetOnClickEvent(question.Find("ButtonSave/ClickTarget"), [this, &question, leave] {
-        if (Save()) return leave();
         question.Hide();
+        Save(leave);
     });
 }

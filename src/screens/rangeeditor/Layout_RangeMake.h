@@ -29,8 +29,10 @@ private:
     void Localize();
     void SetImage();
     void Reset();
-    bool Save();
-    void ShowSaveNotice(bool isSaved);
+    // `onSaved` runs once the range is kept.
+    void Save(Action onSaved = {});
+    Routine AwaitSave(std::string data, Action onSaved);
+    void ShowSaveNotice(const char* shown);
     void Exit();
 
     // The range and its grid
@@ -64,5 +66,6 @@ private:
         static constexpr const char* all[] = {raise, call, fold, percent};
     };
     std::string mode = Mode::raise;
+    RoutineHandle saving;
     bool isSwiping = false;
 };

@@ -1,3 +1,5 @@
+#include "platform/Storage.h"
+#include "platform/headless/Headless.h"
 #include "screens/rangeeditor/EditorTest.h"
 #include "support/FullDisk.h"
 
@@ -52,6 +54,15 @@ TEST_P(CustomRanges, Looks) {
     Screenshot("editor-failed");
     Push("Buttons/Save");
     Screenshot("editor-saved");
+    Headless::copiesLater = true;
+    Push("Buttons/Save");
+    RunFor(1);
+    Screenshot("editor-saving");
+    Storage::CopyEnded(Headless::latestChange, SaveProblem::FileUnreadable);
+    RunFrames(1);
+    Screenshot("editor-failed-longest");
+    Headless::copiesLater = false;
+    Push("Buttons/Save");
 
     Push("Button_Exit");
     AwaitScreen(Screens::setting);

@@ -1,3 +1,5 @@
+#include "platform/Storage.h"
+#include "platform/headless/Headless.h"
 #include "screens/rangeeditor/EditorTest.h"
 #include "support/FullDisk.h"
 
@@ -213,13 +215,63 @@ TEST_F(GridEditor, FailedSaveSaysSoAndKeepsThePlayerInTheEditor) {
         Push("Popup_ExitConfirm/ButtonSave");
         RunFor(1);
     }
-    EXPECT_THAT(TakeErrors(), SizeIs(2));
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
     EXPECT_GT(At("Buttons/Save/Failed").GetColor().a, 0.9);
+    EXPECT_EQ(TextAt("Buttons/Save/Failed/Reason"), "The disk is full.");
     EXPECT_EQ(StoredRange(), before);
 
     Push("Buttons/Save");
     EXPECT_FALSE(IsVisible("Buttons/Save/Failed"));
     EXPECT_NE(StoredRange(), before);
+}
+
+// As in a browser, whose copy of a save is made a moment later.
+TEST_F(GridEditor, SavedIsSaidOnlyOnceTheCopyHoldsTheRangeAndARefusedOneStaysUnsaved) {
+    Open();
+    Headless::copiesLater = true;
+    const auto copyEnds = [&](SaveProblem problem) {
+        Storage::CopyEnded(Headless::latestChange, problem);
+        RunFrames(1);
+    };
+    TapCell("AA");
+    Push("Buttons/Save");
+    RunFor(1);
+    EXPECT_TRUE(IsVisible("Buttons/Save/Saving"));
+    EXPECT_FALSE(IsVisible("Buttons/Save/Saved"));
+    copyEnds(SaveProblem::BrowserFull);
+    EXPECT_FALSE(IsVisible("Buttons/Save/Saving"));
+    EXPECT_TRUE(IsVisible("Buttons/Save/Failed"));
+    EXPECT_EQ(TextAt("Buttons/Save/Failed/Reason"), "The browser has no room left for this page.");
+    EXPECT_EQ(SaveStatus::Current(), SaveProblem::BrowserFull);
+
+    // Room comes back: the first save that works is called saved, and the editor is left at once.
+    ASSERT_TRUE(ExitAsks());
+    Push("Popup_ExitConfirm/ButtonSave");
+    RunFor(1);
+    EXPECT_TRUE(CanPush(Cell("AA"))) << "the editor stays until the copy is made";
+    copyEnds(SaveProblem::None);
+    AwaitScreen(Screens::setting);
+    EXPECT_EQ(SaveStatus::Current(), SaveProblem::None);
+}
+
+// A copy that was begun before the browser's failure was known does not end the problem: only one that holds
+// again what the failed one lost.
+TEST_F(GridEditor, ABrowserProblemEndsOnlyWithACopyMadeAfterIt) {
+    Open();
+    Headless::copiesLater = true;
+    TapCell("AA");
+    Push("Buttons/Save");
+    const int before = Headless::latestChange;
+    TapCell("KK");
+    Push("Buttons/Save");
+    const int after = Headless::latestChange;
+    Storage::CopyEnded(before, SaveProblem::BrowserRefuses);
+    Storage::CopyEnded(after, SaveProblem::None);
+    EXPECT_EQ(SaveStatus::Current(), SaveProblem::BrowserRefuses);
+    TapCell("QQ");
+    Push("Buttons/Save");
+    Storage::CopyEnded(Headless::latestChange, SaveProblem::None);
+    EXPECT_EQ(SaveStatus::Current(), SaveProblem::None);
 }
 
 class NumberPad : public GridEditor {

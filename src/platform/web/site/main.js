@@ -59,7 +59,7 @@ async function play() {
     fillFolder(game.FS, assetFolder, assets);
     fillFolder(game.FS, dataFolder, saved?.files ?? []);
     if (saved) {
-        const onSaved = () => tellSaveOutcome('kept');
+        const onSaved = (change) => tellSaveOutcome('kept', change);
         game.dataChanged = mirrorFolder(game.FS, dataFolder, saved, onSaved, showUnsaved);
     }
 
@@ -68,7 +68,9 @@ async function play() {
     if (!game._HostIsRunning()) throw new Error('The game could not start; the console says why.');
     for (const [name, value] of Object.entries((await settings).default))
         game.ccall('HostSetting', null, ['string', 'string'], [name, String(value)]);
-    listenToSaveOutcomes((outcome) => game.ccall('HostSaveOutcome', null, ['string'], [outcome]));
+    listenToSaveOutcomes((outcome, change) =>
+        game.ccall('HostSaveOutcome', null, ['string', 'number'], [outcome, change]),
+    );
 
     watchPointer(canvas, game._HostPointer);
     showCover(null);

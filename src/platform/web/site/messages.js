@@ -25,20 +25,21 @@ export function showFailure(error) {
 let saveListener = null;
 let lastSaveOutcome = null;
 
-// `outcome` is "kept", "full" or "refused".
-export function tellSaveOutcome(outcome) {
-    lastSaveOutcome = outcome;
-    saveListener?.(outcome);
+// `outcome` is "kept", "full" or "refused", for the save that holds the game's change number `change`; 0 is
+// the database itself, before the game has changed anything.
+export function tellSaveOutcome(outcome, change = 0) {
+    lastSaveOutcome = [outcome, change];
+    saveListener?.(outcome, change);
 }
 
 export function listenToSaveOutcomes(listener) {
     saveListener = listener;
-    if (lastSaveOutcome) listener(lastSaveOutcome);
+    if (lastSaveOutcome) listener(...lastSaveOutcome);
 }
 
-export function showUnsaved(error) {
+export function showUnsaved(error, change = 0) {
     console.warn('The data is not being saved:', error);
-    tellSaveOutcome(error?.name === 'QuotaExceededError' ? 'full' : 'refused');
+    tellSaveOutcome(error?.name === 'QuotaExceededError' ? 'full' : 'refused', change);
 }
 
 // A browser lets a page open a tab only just after a tap, and a server's reply may come later than that.

@@ -111,19 +111,15 @@ export async function loadSavedData(onOpenElsewhere) {
     }
 }
 
-// Gives the function to call whenever `folder` has changed. It must now hold the files of the database.
-// A save ends later than that call, so the function tells whether the save before it has succeeded, and
-// `onSaved` or `onError` tell when it ends.
+// Gives the function to call with the number of each change to `folder`, which must now hold the files of
+// the database. A save ends later than that call: `onSaved(change)` or `onError(error, change)` tell how the
+// save that holds `change`, and the changes before it that were not yet told of, has ended.
 export function mirrorFolder(fs, folder, { database, files, strays }, onSaved, onError) {
     const takenNames = new Set([...files.keys(), ...strays.keys()]);
     let stored = stampFiles(fs, folder);
     let isDue = false;
-    let isWorking = true;
-
-    function fail(error) {
-        isWorking = false;
-        onError(error);
-    }
+    // The latest change that the next save will hold.
+    let dueChange = 0;
 
     // "<name>.damaged1", or the next free number.
     function nameAside(name) {
@@ -136,6 +132,7 @@ export function mirrorFolder(fs, folder, { database, files, strays }, onSaved, o
 
     // Transactions run in the order of their making, and one that fails is made up for by the next.
     function save() {
+        const change = dueChange;
         isDue = false;
         const transaction = database.transaction(storeName, 'readwrite');
         const store = transaction.objectStore(storeName);
@@ -153,22 +150,21 @@ export function mirrorFolder(fs, folder, { database, files, strays }, onSaved, o
             else store.delete(name);
         }
         stored = present;
-        transaction.oncomplete = () => {
-            isWorking = true;
-            onSaved();
-        };
+        transaction.oncomplete = () => onSaved(change);
         transaction.onabort = () => {
             for (const name of changed) stored.set(name, 'unsaved');
             movedAside.forEach((name, index) => strays.set(name, values[index]));
-            fail(transaction.error);
+            onError(transaction.error, change);
         };
         transaction.commit?.();
     }
 
-    // All that one frame writes is saved together, straight after that frame.
-    return () => {
-        if (!isDue) Promise.resolve().then(save).catch(fail);
+    // All that one frame writes is saved together, straight after that frame. A save that could not even
+    // begin has stored nothing, so the next one sends its files again.
+    return (change) => {
+        if (!isDue) Promise.resolve().then(save).catch((error) => onError(error, dueChange));
         isDue = true;
-        return isWorking;
+        dueChange = change;
+        return true;
     };
 }
