@@ -228,6 +228,7 @@ TEST_F(GridEditor, FailedSaveSaysSoAndKeepsThePlayerInTheEditor) {
 // As in a browser, whose copy of a save is made a moment later.
 TEST_F(GridEditor, SavedIsSaidOnlyOnceTheCopyHoldsTheRangeAndARefusedOneStaysUnsaved) {
     Open();
+    const std::string before = StoredRange();
     Headless::copiesLater = true;
     const auto copyEnds = [&](SaveProblem problem) {
         Storage::CopyEnded(Headless::latestChange, problem);
@@ -243,6 +244,7 @@ TEST_F(GridEditor, SavedIsSaidOnlyOnceTheCopyHoldsTheRangeAndARefusedOneStaysUns
     EXPECT_TRUE(IsVisible("Buttons/Save/Failed"));
     EXPECT_EQ(TextAt("Buttons/Save/Failed/Reason"), "The browser has no room left for this page.");
     EXPECT_EQ(SaveStatus::Current(), SaveProblem::BrowserFull);
+    EXPECT_EQ(StoredRange(), before);
 
     // Room comes back: the first save that works is called saved, and the editor is left at once.
     ASSERT_TRUE(ExitAsks());
@@ -252,6 +254,7 @@ TEST_F(GridEditor, SavedIsSaidOnlyOnceTheCopyHoldsTheRangeAndARefusedOneStaysUns
     copyEnds(SaveProblem::None);
     AwaitScreen(Screens::setting);
     EXPECT_EQ(SaveStatus::Current(), SaveProblem::None);
+    EXPECT_NE(StoredRange(), before);
 }
 
 // A copy that was begun before the browser's failure was known does not end the problem: only one that holds
