@@ -379,10 +379,14 @@ int Storage::OpenCount() {
 }
 
 std::optional<std::string> Storage::Read(const std::string& name) {
+    if (!IsPlainFileName(name)) {
+        Log::Error(fmt::format("Storage:「{}」を読めません: ファイル名が不正です", name));
+        return std::nullopt;
+    }
     if (const auto file = FindWaiting(name); file != waiting.end()) return file->bytes;
     if (FolderDescriptor() < 0 && !OpenFolder() && !FolderMayExist()) return std::nullopt;
     std::string bytes;
-    const int error = IsPlainFileName(name) ? ReadWhole(name, bytes) : EINVAL;
+    const int error = ReadWhole(name, bytes);
     const bool wasUnreadable = unreadableFiles.erase(name) > 0;
     if (error != 0 && error != ENOENT) {
         unreadableFiles.insert(name);

@@ -208,6 +208,7 @@ TEST_F(StorageTest, NoNameLeadsOutOfTheFolder) {
         EXPECT_THAT(TakeErrors(), SizeIs(2));
     }
     EXPECT_EQ(ReadFile("secret"), "outside");
+    EXPECT_EQ(SaveStatus::Current(), SaveProblem::None) << "no saved file was refused";
 }
 
 TEST_F(StorageTest, EachDamageIsKeptAsideOnce) {
