@@ -81,6 +81,8 @@ for (const [fault, { wrapper, reason }] of Object.entries(faults)) {
         const run = promisify(execFile);
         await run('prlimit', [`--pid=${game.program.child.pid}`, '--fsize=unlimited']);
         chmodSync(game.dataFolder, 0o700);
+        // The start's count, which failed, is saved again without anything else being saved.
+        await game.waitForPreference('BootCount', 1);
         await game.tap(english);
         await game.waitUntilGone('Kelvo_SystemLayout/SaveNotice');
         await game.waitForPreference('LocalizeSetting', 'English');
