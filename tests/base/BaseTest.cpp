@@ -28,6 +28,29 @@ TEST(Strings, ParseIntTakesOnlyAWholeNumberThatFits) {
     for (const char* text : {"", "1x", " 1", "1.0", "2147483648"}) EXPECT_FALSE(ParseInt(text)) << text;
 }
 
+TEST(Strings, ReplaceAllReplacesEveryMatchOnce) {
+    const struct {
+        const char* text;
+        const char* from;
+        const char* to;
+        const char* replaced;
+    } cases[] = {
+        {"a<b<<", "<", "&lt;", "a&lt;b&lt;&lt;"}, {"aaa", "aa", "b", "ba"}, {"abc", "", "x", "abc"},
+        {"abab", "ab", "abab", "abababab"},       {"xyz", "q", "r", "xyz"}, {"<<", "<", "", ""},
+    };
+    for (const auto& [text, from, to, replaced] : cases)
+        EXPECT_EQ(ReplaceAll(text, from, to), replaced) << text;
+}
+
+// Millions of matches, as an uploaded log may hold, take as long as their length: replacing in place would
+// take hours.
+TEST(Strings, ReplaceAllTakesTimeInProportionToTheText) {
+    constexpr std::size_t matches = 8 << 20;
+    const std::string replaced = ReplaceAll(std::string(matches, '<') + "end", "<", "&lt;");
+    EXPECT_EQ(replaced.size(), matches * 4 + 3);
+    EXPECT_EQ(replaced.substr(replaced.size() - 7), "&lt;end");
+}
+
 TEST(Strings, PercentEncodeLeavesNothingThatAnAddressInterprets) {
     EXPECT_EQ(PercentEncode("a-1&b=/# é"), "a-1%26b%3D%2F%23%20%C3%A9");
 }
