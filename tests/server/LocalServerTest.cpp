@@ -16,6 +16,7 @@
 using namespace testing;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using Perms = std::filesystem::perms;
 
 namespace {
 
@@ -132,6 +133,9 @@ TEST_F(Server, ShowsALogAsTextToWhoeverHasBothIdsEvenAfterARestart) {
     EXPECT_EQ(View({ids.first, ""})->status, 404);
     EXPECT_EQ(View({"../logs/" + ids.first, ids.second})->status, 404);
     EXPECT_THAT(FileNames(), ElementsAre("logs", "promotion", "site"));
+    for (const auto& file : std::filesystem::directory_iterator(dataFolder / "logs")) {
+        EXPECT_EQ(file.status().permissions(), Perms::owner_read | Perms::owner_write) << file.path();
+    }
 }
 
 TEST_F(Server, BoundsWhatItKeeps) {

@@ -20,7 +20,7 @@ public:
     explicit LogStore(const std::filesystem::path& keptFolder);
     ~LogStore();
 
-    // Throws when the log cannot be written.
+    // Throws when the log cannot be written. Only the server's owner may read it.
     Ids Add(const std::string& log);
     std::optional<std::string> Find(const Ids& ids) const;
 
