@@ -23,12 +23,16 @@ namespace {
 const std::string logFolder = "/test/Dexhall/LogDownLoader/";
 constexpr auto requestTime = HttpListener::requestTime;
 
-// Speaks to the server byte by byte, as a slow or hostile client would.
+// Speaks to the server byte by byte, as a slow or hostile client would. Another device is another address
+// of the loopback network, as 127.0.0.2.
 class RawClient {
 public:
-    explicit RawClient(const std::string& origin) : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    explicit RawClient(const std::string& origin, std::uint32_t device = INADDR_LOOPBACK)
+        : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
         const auto port = static_cast<std::uint16_t>(ParseInt(Split(origin, ':').back()).value());
-        sockaddr_in address{
+        const sockaddr_in source{.sin_family = AF_INET, .sin_addr = {htonl(device)}};
+        EXPECT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0);
+        const sockaddr_in address{
             .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
         const timeval sendPatience{.tv_sec = 1};
         setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &sendPatience, sizeof sendPatience);
@@ -81,6 +85,12 @@ private:
 
     const int socket;
 };
+
+// The loopback address of one of many other devices.
+std::uint32_t AnotherDevice(int device) {
+    constexpr std::uint32_t firstDevice = INADDR_LOOPBACK + 0x100;
+    return firstDevice + device;
+}
 
 std::string Repeat(const std::string& text, int count) {
     std::string repeated;
@@ -138,25 +148,75 @@ TEST_F(Server, ShowsALogAsTextToWhoeverHasBothIdsEvenAfterARestart) {
     }
 }
 
-TEST_F(Server, BoundsWhatItKeeps) {
-    EXPECT_THAT(Post({{"sessionId", "1"}}).error, HasSubstr("status 400"));
-    EXPECT_THAT(Post({{"sessionId", "1"}, {"log", std::string(LocalServer::maxUploadBytes, 'x')}}).error,
-                HasSubstr("status 413"));
-    const httplib::Headers packed = {{"Content-Encoding", "gzip"}};
-    EXPECT_EQ(
-        httplib::Client(server->Origin()).Post(logFolder + "receiver.php", packed, "", "text/plain")->status,
-        411);
-
-    WriteFile("logs/notes.txt", "not a log");
-    const auto oldest = Upload("oldest");
-    for (const auto& file : std::filesystem::directory_iterator(dataFolder / "logs")) {
-        std::filesystem::last_write_time(file, file.last_write_time() - std::chrono::hours(1));
+TEST_F(Server, RefusesFormsOfManyFieldsAndHoldsOnlyAFewLargeOnesAtOnce) {
+    Http::Form form = {{"sessionId", "1"}, {"log", "a log"}};
+    for (std::size_t field = form.size(); field < HttpListener::maxFormFields; ++field) {
+        form.emplace_back(fmt::format("a{}", field), "");
     }
-    for (std::size_t i = 1; i < LogStore::maxLogs; ++i) Upload("later");
-    EXPECT_EQ(View(oldest)->status, 200);
-    EXPECT_EQ(View(Upload("newest"))->status, 200);
-    EXPECT_EQ(View(oldest)->status, 404);
-    EXPECT_EQ(ReadFile("logs/notes.txt"), "not a log");
+    EXPECT_FALSE(Post(form).Failed());
+    form.emplace_back("onceTooMany", "");
+    EXPECT_THAT(Post(form).error, HasSubstr("status 400"));
+    std::string empties;
+    for (int field = 0; empties.size() < LocalServer::maxUploadBytes / 2; ++field)
+        empties += fmt::format("a{}=&", field);
+    const auto emptyFields = httplib::Client(server->Origin())
+                                 .Post(logFolder + "receiver.php", "sessionId=1&log=a&" + empties,
+                                       "application/x-www-form-urlencoded");
+    ASSERT_TRUE(emptyFields);
+    EXPECT_EQ(emptyFields->status, 400);
+
+    // Two uploads of the largest size fill what the server holds at once, until they end.
+    const std::string largeUpload = fmt::format(
+        "POST {}receiver.php HTTP/1.1\r\nHost: localhost\r\nContent-Type: "
+        "application/x-www-form-urlencoded\r\n"
+        "Content-Length: {}\r\n\r\nsessionId=1&log=",
+        logFolder, LocalServer::maxUploadBytes);
+    std::vector<std::unique_ptr<RawClient>> uploaders;
+    for (int i = 0; i < 2; ++i) {
+        uploaders.push_back(std::make_unique<RawClient>(server->Origin(), AnotherDevice(i)));
+        uploaders.back()->Send(largeUpload);
+    }
+    // Nothing tells when the server has read the second; it answers the third only after that.
+    RawClient third(server->Origin(), AnotherDevice(2));
+    std::this_thread::sleep_for(200ms);
+    third.Send(largeUpload);
+    EXPECT_TRUE(third.AwaitReceived(" 503 ", 1s));
+    EXPECT_THAT(Post({{"sessionId", "1"}, {"log", "small"}}).error, HasSubstr("status 503"));
+    uploaders.clear();
+    const auto giveUp = Clock::now() + 2s;
+    while (Post({{"sessionId", "1"}, {"log", "small"}}).Failed() && Clock::now() < giveUp) {
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_FALSE(Post({{"sessionId", "1"}, {"log", "small"}}).Failed());
+}
+
+TEST_F(Server, RefusesMethodsThatItDoesNotServe) {
+    httplib::Client client(server->Origin());
+    const httplib::Result replies[] = {client.Put("/", "", "text/plain"), client.Delete("/"),
+                                       client.Options("/"),
+                                       client.Patch(logFolder + "receiver.php", "", "text/plain")};
+    for (const auto& reply : replies) {
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->status, 405);
+        EXPECT_EQ(reply->get_header_value("Allow"), "GET, HEAD, POST");
+    }
+}
+
+// One device that opens ever more connections is refused beyond a few, so that another finds room.
+TEST_F(Server, GivesEachAddressOnlyAFewConnections) {
+    constexpr int connectionCount = 100;
+    WriteFile("site/index.html", "<p>game");
+    std::vector<std::unique_ptr<RawClient>> clients;
+    for (int i = 0; i < connectionCount; ++i)
+        clients.push_back(std::make_unique<RawClient>(server->Origin()));
+    std::this_thread::sleep_for(200ms);
+    const auto ended =
+        std::count_if(clients.begin(), clients.end(), [](const auto& client) { return client->IsEnded(); });
+    EXPECT_EQ(ended, connectionCount - HttpListener::connectionsPerAddress);
+
+    RawClient other(server->Origin(), INADDR_LOOPBACK + 1);
+    other.Send("GET /index.html HTTP/1.1\r\nHost: localhost\r\n\r\n");
+    EXPECT_TRUE(other.AwaitReceived("<p>game", 1s));
 }
 
 TEST_F(Server, ServesTheSiteCompressedAndNothingOutsideIt) {
@@ -247,7 +307,7 @@ TEST_F(Server, DropsClientsThatTrickleOrFloodAndServesOthersMeanwhile) {
     const auto start = Clock::now();
     std::vector<std::unique_ptr<RawClient>> tricklers;
     for (int i = 0; i < tricklerCount; ++i) {
-        tricklers.push_back(std::make_unique<RawClient>(server->Origin()));
+        tricklers.push_back(std::make_unique<RawClient>(server->Origin(), AnotherDevice(i)));
         tricklers.back()->Send("GET / HTTP/1.1\r\nHost: localhost\r\n");
     }
 

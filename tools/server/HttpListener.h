@@ -50,6 +50,9 @@ public:
         // Beyond this, a declared body is refused unread. A body is read only when its plain length is
         // declared.
         std::size_t maxBodyBytes = 0;
+        // The bodies being read at once may declare this much together; another is turned away until some
+        // of them end, so that many large forms cannot exhaust memory.
+        std::size_t maxHeldBodyBytes = 0;
         HttpReply::Headers headers;  // on every reply
     };
 
@@ -59,6 +62,11 @@ public:
     static constexpr std::chrono::seconds stallTime{15};
     // The request line and headers live in this much memory of the connection's own.
     static constexpr std::size_t connectionBytes = 32 << 10;
+    // One address may hold this many connections, far more than a browser opens, so that one device never
+    // fills the server: another always finds room.
+    static constexpr unsigned connectionsPerAddress = 16;
+    // A form of more fields is refused: each costs memory of its own, far beyond its few bytes.
+    static constexpr std::size_t maxFormFields = 32;
 
     // Port 0 takes any free port. Throws when the address cannot be had.
     HttpListener(const std::string& host, int port, Options options, Handler handler);
@@ -78,8 +86,9 @@ private:
     const Handler handler;
     std::string origin;
 
-    std::mutex mutex;  // guards the connections and their clocks
+    std::mutex mutex;  // guards the connections and their clocks, and the bodies held
     std::set<Connection*> connections;
+    std::size_t heldBodyBytes = 0;
     std::condition_variable_any watchTimer;
 
     std::unique_ptr<MHD_Daemon, void (*)(MHD_Daemon*)> daemon;

@@ -161,6 +161,7 @@ LocalServer::LocalServer(const ServerOptions& options)
       logs(options.logs),
       listener(options.host, options.port,
                {.maxBodyBytes = maxUploadBytes,
+                .maxHeldBodyBytes = heldUploadBytes,
                 .headers = {{"Cache-Control", "no-cache"}, {"X-Content-Type-Options", "nosniff"}}},
                [this](const HttpRequest& request) { return Answer(request); }) {}
 

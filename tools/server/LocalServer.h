@@ -20,6 +20,8 @@ struct ServerOptions {
 class LocalServer {
 public:
     static constexpr std::size_t maxUploadBytes = 16 << 20;
+    // Uploads being read at once may declare this much together.
+    static constexpr std::size_t heldUploadBytes = 2 * maxUploadBytes;
 
     // Listens from here on. Throws when it cannot.
     explicit LocalServer(const ServerOptions& options);
