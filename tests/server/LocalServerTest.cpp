@@ -18,6 +18,9 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using Perms = std::filesystem::perms;
 
+// The heap in use, as the sanitizer counts it; GCC has no header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+
 namespace {
 
 const std::string logFolder = "/test/Dexhall/LogDownLoader/";
@@ -68,6 +71,14 @@ public:
     bool AwaitReceived(std::string_view text, Clock::duration patience) {
         return Await(patience, [&] { return IsEnded() || received.find(text) != std::string::npos; }) &&
                received.find(text) != std::string::npos;
+    }
+
+    // Waits until the server has begun to answer, and takes in nothing, as a client that reads no reply.
+    bool AwaitAnswer(Clock::duration patience) {
+        return Await(patience, [&] {
+            pollfd readable{.fd = socket, .events = POLLIN};
+            return poll(&readable, 1, 0) == 1;
+        });
     }
 
     std::string received;
@@ -146,6 +157,83 @@ TEST_F(Server, ShowsALogAsTextToWhoeverHasBothIdsEvenAfterARestart) {
     for (const auto& file : std::filesystem::directory_iterator(dataFolder / "logs")) {
         EXPECT_EQ(file.status().permissions(), Perms::owner_read | Perms::owner_write) << file.path();
     }
+}
+
+// Escaped, each of millions of marks grows to several bytes: the page is made while it is sent, so clients
+// that read nothing of it hold neither its memory nor the server, which ends at once.
+TEST_F(Server, ShowsAHugeLogOfMarkupWhileOthersAreServed) {
+    constexpr std::size_t markCount = (LocalServer::maxUploadBytes - (1 << 10)) / 9;
+    WriteFile("site/index.html", "<p>game");
+    const auto ids = Upload(Repeat("<&>", markCount / 3));
+    const auto page = View(ids);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(ParseInt(page->get_header_value("Content-Length")), page->body.size());
+    EXPECT_THAT(page->body, HasSubstr("\">&lt;&amp;&gt;&lt;"));
+    EXPECT_THAT(page->body, EndsWith("&lt;&amp;&gt;</pre>\n"));
+    EXPECT_THAT(View(Upload(""))->body, EndsWith("pre-wrap\"></pre>\n"));
+
+    std::vector<std::unique_ptr<RawClient>> readers;
+    for (int i = 0; i < 4; ++i) {
+        readers.push_back(std::make_unique<RawClient>(server->Origin(), AnotherDevice(i)));
+        readers.back()->Send(fmt::format("GET {}?fileId1={}&fileId2={} HTTP/1.1\r\nHost: localhost\r\n\r\n",
+                                         logFolder, ids.first, ids.second));
+    }
+    for (const auto& reader : readers) EXPECT_TRUE(reader->AwaitAnswer(5s));
+    RawClient other(server->Origin(), INADDR_LOOPBACK + 1);
+    other.Send("GET /index.html HTTP/1.1\r\nHost: localhost\r\n\r\n");
+    EXPECT_TRUE(other.AwaitReceived("<p>game", 1s));
+    server.reset();
+}
+
+// Many clients that ask for large replies and read nothing share the bytes of a file, and are sent the rest
+// of a log only as they read it.
+TEST_F(Server, HoldsNoCopyOfAReplyForEachClient) {
+    constexpr int clientCount = 100;
+    constexpr std::size_t replyBytes = 4 << 20;
+    constexpr std::size_t heldBytes = 32 << 20;
+    WriteFile("site/index.html", "<p>game");
+    WriteFile("site/game.wasm", std::string(replyBytes, 'w'));
+    const auto ids = Upload(std::string(replyBytes, 'x'));
+    const std::string asked[] = {
+        fmt::format("GET {}?fileId1={}&fileId2={} HTTP/1.1\r\nHost: localhost\r\n\r\n", logFolder, ids.first,
+                    ids.second),
+        "GET /game.wasm HTTP/1.1\r\nHost: localhost\r\n\r\n",
+        "GET /game.wasm HTTP/1.1\r\nHost: localhost\r\nAccept-Encoding: gzip\r\n\r\n",
+    };
+    for (const std::string& request : asked) {
+        const std::size_t heldBefore = __sanitizer_get_current_allocated_bytes();
+        std::vector<std::unique_ptr<RawClient>> clients;
+        for (int i = 0; i < clientCount; ++i) {
+            clients.push_back(std::make_unique<RawClient>(server->Origin(), AnotherDevice(i)));
+            clients.back()->Send(request);
+        }
+        for (const auto& client : clients) ASSERT_TRUE(client->AwaitAnswer(5s)) << request;
+        EXPECT_LT(__sanitizer_get_current_allocated_bytes(), heldBefore + heldBytes) << request;
+        RawClient other(server->Origin(), INADDR_LOOPBACK + 1);
+        other.Send("GET /index.html HTTP/1.1\r\nHost: localhost\r\n\r\n");
+        EXPECT_TRUE(other.AwaitReceived("<p>game", 1s)) << request;
+    }
+}
+
+TEST_F(Server, BoundsWhatItKeeps) {
+    EXPECT_THAT(Post({{"sessionId", "1"}}).error, HasSubstr("status 400"));
+    EXPECT_THAT(Post({{"sessionId", "1"}, {"log", std::string(LocalServer::maxUploadBytes, 'x')}}).error,
+                HasSubstr("status 413"));
+    const httplib::Headers packed = {{"Content-Encoding", "gzip"}};
+    EXPECT_EQ(
+        httplib::Client(server->Origin()).Post(logFolder + "receiver.php", packed, "", "text/plain")->status,
+        411);
+
+    WriteFile("logs/notes.txt", "not a log");
+    const auto oldest = Upload("oldest");
+    for (const auto& file : std::filesystem::directory_iterator(dataFolder / "logs")) {
+        std::filesystem::last_write_time(file, file.last_write_time() - std::chrono::hours(1));
+    }
+    for (std::size_t i = 1; i < LogStore::maxLogs; ++i) Upload("later");
+    EXPECT_EQ(View(oldest)->status, 200);
+    EXPECT_EQ(View(Upload("newest"))->status, 200);
+    EXPECT_EQ(View(oldest)->status, 404);
+    EXPECT_EQ(ReadFile("logs/notes.txt"), "not a log");
 }
 
 TEST_F(Server, RefusesFormsOfManyFieldsAndHoldsOnlyAFewLargeOnesAtOnce) {

@@ -29,6 +29,8 @@ constexpr auto watchInterval = std::chrono::milliseconds(100);
 constexpr unsigned threadCount = 4;
 // The form's parser buffers only names and the headers of its parts here.
 constexpr std::size_t formBufferBytes = 4 << 10;
+// A streamed body is sent in pieces of this size, each made when the last has gone.
+constexpr std::size_t streamBlockBytes = 16 << 10;
 
 // A listening socket on the address, with no other server sharing its port. Gives the port that was bound.
 std::pair<MHD_socket, int> Listen(const std::string& host, int port) {
@@ -72,7 +74,43 @@ void FreeBody(void* body) {
     std::unique_ptr<std::string>(static_cast<std::string*>(body));
 }
 
+void FreeSharedBody(void* body) {
+    std::unique_ptr<std::shared_ptr<const std::string>>(
+        static_cast<std::shared_ptr<const std::string>*>(body));
+}
+
+void FreeStream(void* stream) {
+    std::unique_ptr<std::shared_ptr<HttpBodyStream>>(static_cast<std::shared_ptr<HttpBodyStream>*>(stream));
+}
+
+ssize_t ReadStream(void* stream, std::uint64_t, char* bytes, std::size_t space) {
+    try {
+        const std::size_t read =
+            (*static_cast<std::shared_ptr<HttpBodyStream>*>(stream))->Read({bytes, space});
+        return read > 0 ? static_cast<ssize_t>(read) : MHD_CONTENT_READER_END_OF_STREAM;
+    } catch (...) {
+        // Nothing may leave a function that the library calls; the client sees the connection end early.
+        return MHD_CONTENT_READER_END_WITH_ERROR;
+    }
+}
+
 MHD_Response* MakeResponse(HttpReply& reply) {
+    if (reply.stream) {
+        auto stream = std::make_unique<std::shared_ptr<HttpBodyStream>>(reply.stream);
+        MHD_Response* response = MHD_create_response_from_callback(reply.stream->Size(), streamBlockBytes,
+                                                                   ReadStream, stream.get(), FreeStream);
+        if (response) stream.release();
+        return response;
+    }
+    if (reply.sharedBody) {
+        auto body = std::make_unique<std::shared_ptr<const std::string>>(reply.sharedBody);
+        // The library only reads the bytes, though its signature does not say so.
+        MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
+            reply.sharedBody->size(), const_cast<char*>(reply.sharedBody->data()), FreeSharedBody,
+            body.get());
+        if (response) body.release();
+        return response;
+    }
     auto body = std::make_unique<std::string>(std::move(reply.body));
     MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
         body->size(), body->data(), FreeBody, body.get());

@@ -6,11 +6,13 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <span>
 #include <stop_token>
 #include <string>
 #include <thread>
@@ -34,12 +36,27 @@ struct HttpRequest {
     std::string Argument(const char* name) const;
 };
 
+// A body made while it is sent, for one too large to hold whole for every client that asks for it.
+class HttpBodyStream {
+public:
+    virtual ~HttpBodyStream() = default;
+
+    // Known before the first byte is sent.
+    virtual std::uint64_t Size() const = 0;
+    // Fills `bytes` with what comes next, short of it only at the end. Throws when the bytes cannot be had.
+    virtual std::size_t Read(std::span<char> bytes) = 0;
+};
+
 struct HttpReply {
     using Headers = std::vector<std::pair<std::string, std::string>>;
 
     int status = 200;
     std::string body;
     Headers headers;  // added to the listener's own, and in place of those of the same name
+    // In place of `body`: bytes that the replies to many clients share.
+    std::shared_ptr<const std::string> sharedBody;
+    // In place of either: a body made while it is sent.
+    std::shared_ptr<HttpBodyStream> stream;
 };
 
 class HttpListener {

@@ -59,9 +59,9 @@ LogStore::Ids LogStore::Add(const std::string& log) {
     return ids;
 }
 
-std::optional<std::string> LogStore::Find(const Ids& ids) const {
+std::optional<fs::path> LogStore::Find(const Ids& ids) const {
     const std::lock_guard lock(mutex);
-    return ServedFolder(folder).Read(FileName(ids));
+    return ServedFolder(folder).Find(FileName(ids));
 }
 
 void LogStore::MakeRoom() {
