@@ -10,6 +10,22 @@ TEST(Json, KeepsMemberOrderAndWritesCompactly) {
               R"({"b":9007199254740993,"a":["[\"{"]})");
 }
 
+// A key that comes again keeps its first place and takes its last value, in a small object as in a large one.
+TEST(Json, AnObjectOfManyMembersIsReadInTimeThatGrowsWithTheirCount) {
+    EXPECT_EQ(WriteJson(*ParseJson(R"({"b":1,"a":[{"c":2,"c":3}],"b":4})")), R"({"b":4,"a":[{"c":3}]})");
+    constexpr int memberCount = 200'000;
+    std::string text = "{";
+    for (int member = memberCount; member-- > 0;) text += fmt::format(R"("m{}":{},)", member, member);
+    text += R"("m7":"again"})";
+    const std::optional<Json> object = ParseJson(text);
+    ASSERT_TRUE(object);
+    ASSERT_EQ(object->size(), memberCount);
+    EXPECT_EQ(object->begin().key(), fmt::format("m{}", memberCount - 1));
+    EXPECT_EQ(object->back(), 0);
+    EXPECT_EQ(object->at("m7"), "again");
+    EXPECT_EQ(std::next(object->begin(), memberCount - 8).key(), "m7");
+}
+
 TEST(Json, RefusesWhatIsNotJsonOrTooDeep) {
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     for (const std::string& text : {std::string(), std::string("{\"a\":"), std::string("{}\0x", 4), deep}) {
