@@ -142,6 +142,13 @@ protected:
         return Get(logFolder + "?fileId1=" + ids.first + "&fileId2=" + ids.second);
     }
 
+    // Another device asks for the game's page, and has it within a second.
+    bool AnotherDeviceIsServed() {
+        RawClient other(server->Origin(), INADDR_LOOPBACK + 1);
+        other.Send("GET /index.html HTTP/1.1\r\nHost: localhost\r\n\r\n");
+        return other.AwaitReceived("<p>game", 1s);
+    }
+
     std::optional<TestServer> server;
 };
 
@@ -179,9 +186,7 @@ TEST_F(Server, ShowsAHugeLogOfMarkupWhileOthersAreServed) {
                                          logFolder, ids.first, ids.second));
     }
     for (const auto& reader : readers) EXPECT_TRUE(reader->AwaitAnswer(5s));
-    RawClient other(server->Origin(), INADDR_LOOPBACK + 1);
-    other.Send("GET /index.html HTTP/1.1\r\nHost: localhost\r\n\r\n");
-    EXPECT_TRUE(other.AwaitReceived("<p>game", 1s));
+    EXPECT_TRUE(AnotherDeviceIsServed());
     server.reset();
 }
 
@@ -209,9 +214,7 @@ TEST_F(Server, HoldsNoCopyOfAReplyForEachClient) {
         }
         for (const auto& client : clients) ASSERT_TRUE(client->AwaitAnswer(5s)) << request;
         EXPECT_LT(__sanitizer_get_current_allocated_bytes(), heldBefore + heldBytes) << request;
-        RawClient other(server->Origin(), INADDR_LOOPBACK + 1);
-        other.Send("GET /index.html HTTP/1.1\r\nHost: localhost\r\n\r\n");
-        EXPECT_TRUE(other.AwaitReceived("<p>game", 1s)) << request;
+        EXPECT_TRUE(AnotherDeviceIsServed()) << request;
     }
 }
 
@@ -237,6 +240,7 @@ TEST_F(Server, BoundsWhatItKeeps) {
 }
 
 TEST_F(Server, RefusesFormsOfManyFieldsAndHoldsOnlyAFewLargeOnesAtOnce) {
+    WriteFile("site/index.html", "<p>game");
     Http::Form form = {{"sessionId", "1"}, {"log", "a log"}};
     for (std::size_t field = form.size(); field < HttpListener::maxFormFields; ++field) {
         form.emplace_back(fmt::format("a{}", field), "");
@@ -269,6 +273,7 @@ TEST_F(Server, RefusesFormsOfManyFieldsAndHoldsOnlyAFewLargeOnesAtOnce) {
     std::this_thread::sleep_for(200ms);
     third.Send(largeUpload);
     EXPECT_TRUE(third.AwaitReceived(" 503 ", 1s));
+    EXPECT_TRUE(AnotherDeviceIsServed());
     EXPECT_THAT(Post({{"sessionId", "1"}, {"log", "small"}}).error, HasSubstr("status 503"));
     uploaders.clear();
     const auto giveUp = Clock::now() + 2s;
@@ -302,9 +307,7 @@ TEST_F(Server, GivesEachAddressOnlyAFewConnections) {
         std::count_if(clients.begin(), clients.end(), [](const auto& client) { return client->IsEnded(); });
     EXPECT_EQ(ended, connectionCount - HttpListener::connectionsPerAddress);
 
-    RawClient other(server->Origin(), INADDR_LOOPBACK + 1);
-    other.Send("GET /index.html HTTP/1.1\r\nHost: localhost\r\n\r\n");
-    EXPECT_TRUE(other.AwaitReceived("<p>game", 1s));
+    EXPECT_TRUE(AnotherDeviceIsServed());
 }
 
 TEST_F(Server, ServesTheSiteCompressedAndNothingOutsideIt) {
