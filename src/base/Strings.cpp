@@ -34,10 +34,17 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
     if (from.empty()) return text;
-    for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) {
-        text.replace(at, from.size(), to);
+    std::size_t at = text.find(from);
+    if (at == std::string::npos) return text;
+    // Built anew, since replacing in place would shift the rest of the text at every match.
+    std::string replaced;
+    replaced.reserve(text.size());
+    for (std::size_t done = 0;; at = text.find(from, done)) {
+        replaced.append(text, done, at - done);
+        if (at == std::string::npos) return replaced;
+        replaced += to;
+        done = at + from.size();
     }
-    return text;
 }
 
 std::string DecodeUtf8(std::string_view bytes) {

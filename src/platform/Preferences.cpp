@@ -1,5 +1,6 @@
 #include "platform/Preferences.h"
 
+#include "base/JsonObjectBuilder.h"
 #include "platform/SavedJson.h"
 #include "platform/Storage.h"
 
@@ -8,14 +9,14 @@ namespace {
 constexpr const char* fileName = "Preferences.json";
 
 Json Load() {
-    Json values = Json::object();
+    JsonObjectBuilder values;
     SavedJson::ReadMembers(fileName, Storage::Read(fileName).value_or("{}"),
                            [&](const std::string& key, const Json& value) {
                                const bool isSound = value.is_string() || SavedJson::AsInt(value);
-                               if (isSound) values[key] = value;
+                               if (isSound) values.Set(key, value);
                                return isSound;
                            });
-    return values;
+    return values.Take();
 }
 
 Json& Values() {

@@ -10,6 +10,22 @@ TEST(Json, KeepsMemberOrderAndWritesCompactly) {
               R"({"b":9007199254740993,"a":["[\"{"]})");
 }
 
+// A key that comes again keeps its first place and takes its last value, in a small object as in a large one.
+TEST(Json, AnObjectOfManyMembersIsReadInTimeThatGrowsWithTheirCount) {
+    EXPECT_EQ(WriteJson(*ParseJson(R"({"b":1,"a":[{"c":2,"c":3}],"b":4})")), R"({"b":4,"a":[{"c":3}]})");
+    constexpr int memberCount = 200'000;
+    std::string text = "{";
+    for (int member = memberCount; member-- > 0;) text += fmt::format(R"("m{}":{},)", member, member);
+    text += R"("m7":"again"})";
+    const std::optional<Json> object = ParseJson(text);
+    ASSERT_TRUE(object);
+    ASSERT_EQ(object->size(), memberCount);
+    EXPECT_EQ(object->begin().key(), fmt::format("m{}", memberCount - 1));
+    EXPECT_EQ(object->back(), 0);
+    EXPECT_EQ(object->at("m7"), "again");
+    EXPECT_EQ(std::next(object->begin(), memberCount - 8).key(), "m7");
+}
+
 TEST(Json, RefusesWhatIsNotJsonOrTooDeep) {
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     for (const std::string& text : {std::string(), std::string("{\"a\":"), std::string("{}\0x", 4), deep}) {
@@ -26,6 +42,29 @@ TEST(Json, PunctuationInsideAStringIsPassedOver) {
 TEST(Strings, ParseIntTakesOnlyAWholeNumberThatFits) {
     EXPECT_EQ(ParseInt("-2147483648"), -2147483648);
     for (const char* text : {"", "1x", " 1", "1.0", "2147483648"}) EXPECT_FALSE(ParseInt(text)) << text;
+}
+
+TEST(Strings, ReplaceAllReplacesEveryMatchOnce) {
+    const struct {
+        const char* text;
+        const char* from;
+        const char* to;
+        const char* replaced;
+    } cases[] = {
+        {"a<b<<", "<", "&lt;", "a&lt;b&lt;&lt;"}, {"aaa", "aa", "b", "ba"}, {"abc", "", "x", "abc"},
+        {"abab", "ab", "abab", "abababab"},       {"xyz", "q", "r", "xyz"}, {"<<", "<", "", ""},
+    };
+    for (const auto& [text, from, to, replaced] : cases)
+        EXPECT_EQ(ReplaceAll(text, from, to), replaced) << text;
+}
+
+// Millions of matches, as an uploaded log may hold, take as long as their length: replacing in place would
+// take hours.
+TEST(Strings, ReplaceAllTakesTimeInProportionToTheText) {
+    constexpr std::size_t matches = 8 << 20;
+    const std::string replaced = ReplaceAll(std::string(matches, '<') + "end", "<", "&lt;");
+    EXPECT_EQ(replaced.size(), matches * 4 + 3);
+    EXPECT_EQ(replaced.substr(replaced.size() - 7), "&lt;end");
 }
 
 TEST(Strings, PercentEncodeLeavesNothingThatAnAddressInterprets) {

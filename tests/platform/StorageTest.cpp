@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <sys/stat.h>
 
 #include <functional>
@@ -280,6 +281,24 @@ TEST_F(PreferencesTest, DamageCostsOnlyTheEntriesThatItHit) {
     EXPECT_TRUE(Preferences::SetInt("c", 3));
     EXPECT_EQ(ReadFile("Preferences.json"), R"({"a":"x","b":2,"c":3})");
     EXPECT_EQ(ReadFile("Preferences.json.damaged1"), damaged);
+}
+
+// A saved file of many keys takes time that grows with its size: each key is set in its place as it is
+// read, not after a search through those before it. A search would take hours here.
+TEST_F(PreferencesTest, ManyKeysLoadAndKeepTheirOrder) {
+    constexpr int keyCount = 100'000;
+    std::string saved = "{";
+    for (int key = keyCount; key-- > 0;) saved += fmt::format(R"("k{}":{},)", key, key);
+    saved += R"("k7":"again"})";
+    WriteFile("Preferences.json", saved);
+    EXPECT_EQ(Preferences::GetInt("k0", -1), 0);
+    EXPECT_EQ(Preferences::GetString("k7"), "again");
+    EXPECT_TRUE(Preferences::SetInt("new", 1));
+    const std::string written = ReadFile("Preferences.json");
+    EXPECT_THAT(written, StartsWith(fmt::format(R"({{"k{}":{},)", keyCount - 1, keyCount - 1)));
+    EXPECT_THAT(written, HasSubstr(R"("k8":8,"k7":"again","k6":6,)"));
+    EXPECT_THAT(written, EndsWith(R"("k0":0,"new":1})"));
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
 }
 
 }  // namespace

@@ -16,18 +16,26 @@
 using namespace testing;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using Perms = std::filesystem::perms;
+
+// The heap in use, as the sanitizer counts it; GCC has no header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
 const std::string logFolder = "/test/Dexhall/LogDownLoader/";
 constexpr auto requestTime = HttpListener::requestTime;
 
-// Speaks to the server byte by byte, as a slow or hostile client would.
+// Speaks to the server byte by byte, as a slow or hostile client would. Another device is another address
+// of the loopback network, as 127.0.0.2.
 class RawClient {
 public:
-    explicit RawClient(const std::string& origin) : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    explicit RawClient(const std::string& origin, std::uint32_t device = INADDR_LOOPBACK)
+        : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
         const auto port = static_cast<std::uint16_t>(ParseInt(Split(origin, ':').back()).value());
-        sockaddr_in address{
+        const sockaddr_in source{.sin_family = AF_INET, .sin_addr = {htonl(device)}};
+        EXPECT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0);
+        const sockaddr_in address{
             .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
         const timeval sendPatience{.tv_sec = 1};
         setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &sendPatience, sizeof sendPatience);
@@ -65,6 +73,14 @@ public:
                received.find(text) != std::string::npos;
     }
 
+    // Waits until the server has begun to answer, and takes in nothing, as a client that reads no reply.
+    bool AwaitAnswer(Clock::duration patience) {
+        return Await(patience, [&] {
+            pollfd readable{.fd = socket, .events = POLLIN};
+            return poll(&readable, 1, 0) == 1;
+        });
+    }
+
     std::string received;
 
 private:
@@ -80,6 +96,12 @@ private:
 
     const int socket;
 };
+
+// The loopback address of one of many other devices.
+std::uint32_t AnotherDevice(int device) {
+    constexpr std::uint32_t firstDevice = INADDR_LOOPBACK + 0x100;
+    return firstDevice + device;
+}
 
 std::string Repeat(const std::string& text, int count) {
     std::string repeated;
@@ -120,6 +142,13 @@ protected:
         return Get(logFolder + "?fileId1=" + ids.first + "&fileId2=" + ids.second);
     }
 
+    // Another device asks for the game's page, and has it within a second.
+    bool AnotherDeviceIsServed() {
+        RawClient other(server->Origin(), INADDR_LOOPBACK + 1);
+        other.Send("GET /index.html HTTP/1.1\r\nHost: localhost\r\n\r\n");
+        return other.AwaitReceived("<p>game", 1s);
+    }
+
     std::optional<TestServer> server;
 };
 
@@ -132,6 +161,61 @@ TEST_F(Server, ShowsALogAsTextToWhoeverHasBothIdsEvenAfterARestart) {
     EXPECT_EQ(View({ids.first, ""})->status, 404);
     EXPECT_EQ(View({"../logs/" + ids.first, ids.second})->status, 404);
     EXPECT_THAT(FileNames(), ElementsAre("logs", "promotion", "site"));
+    for (const auto& file : std::filesystem::directory_iterator(dataFolder / "logs")) {
+        EXPECT_EQ(file.status().permissions(), Perms::owner_read | Perms::owner_write) << file.path();
+    }
+}
+
+// Escaped, each of millions of marks grows to several bytes: the page is made while it is sent, so clients
+// that read nothing of it hold neither its memory nor the server, which ends at once.
+TEST_F(Server, ShowsAHugeLogOfMarkupWhileOthersAreServed) {
+    constexpr std::size_t markCount = (LocalServer::maxUploadBytes - (1 << 10)) / 9;
+    WriteFile("site/index.html", "<p>game");
+    const auto ids = Upload(Repeat("<&>", markCount / 3));
+    const auto page = View(ids);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(ParseInt(page->get_header_value("Content-Length")), page->body.size());
+    EXPECT_THAT(page->body, HasSubstr("\">&lt;&amp;&gt;&lt;"));
+    EXPECT_THAT(page->body, EndsWith("&lt;&amp;&gt;</pre>\n"));
+    EXPECT_THAT(View(Upload(""))->body, EndsWith("pre-wrap\"></pre>\n"));
+
+    std::vector<std::unique_ptr<RawClient>> readers;
+    for (int i = 0; i < 4; ++i) {
+        readers.push_back(std::make_unique<RawClient>(server->Origin(), AnotherDevice(i)));
+        readers.back()->Send(fmt::format("GET {}?fileId1={}&fileId2={} HTTP/1.1\r\nHost: localhost\r\n\r\n",
+                                         logFolder, ids.first, ids.second));
+    }
+    for (const auto& reader : readers) EXPECT_TRUE(reader->AwaitAnswer(5s));
+    EXPECT_TRUE(AnotherDeviceIsServed());
+    server.reset();
+}
+
+// Many clients that ask for large replies and read nothing share the bytes of a file, and are sent the rest
+// of a log only as they read it.
+TEST_F(Server, HoldsNoCopyOfAReplyForEachClient) {
+    constexpr int clientCount = 100;
+    constexpr std::size_t replyBytes = 4 << 20;
+    constexpr std::size_t heldBytes = 32 << 20;
+    WriteFile("site/index.html", "<p>game");
+    WriteFile("site/game.wasm", std::string(replyBytes, 'w'));
+    const auto ids = Upload(std::string(replyBytes, 'x'));
+    const std::string asked[] = {
+        fmt::format("GET {}?fileId1={}&fileId2={} HTTP/1.1\r\nHost: localhost\r\n\r\n", logFolder, ids.first,
+                    ids.second),
+        "GET /game.wasm HTTP/1.1\r\nHost: localhost\r\n\r\n",
+        "GET /game.wasm HTTP/1.1\r\nHost: localhost\r\nAccept-Encoding: gzip\r\n\r\n",
+    };
+    for (const std::string& request : asked) {
+        const std::size_t heldBefore = __sanitizer_get_current_allocated_bytes();
+        std::vector<std::unique_ptr<RawClient>> clients;
+        for (int i = 0; i < clientCount; ++i) {
+            clients.push_back(std::make_unique<RawClient>(server->Origin(), AnotherDevice(i)));
+            clients.back()->Send(request);
+        }
+        for (const auto& client : clients) ASSERT_TRUE(client->AwaitAnswer(5s)) << request;
+        EXPECT_LT(__sanitizer_get_current_allocated_bytes(), heldBefore + heldBytes) << request;
+        EXPECT_TRUE(AnotherDeviceIsServed()) << request;
+    }
 }
 
 TEST_F(Server, BoundsWhatItKeeps) {
@@ -153,6 +237,77 @@ TEST_F(Server, BoundsWhatItKeeps) {
     EXPECT_EQ(View(Upload("newest"))->status, 200);
     EXPECT_EQ(View(oldest)->status, 404);
     EXPECT_EQ(ReadFile("logs/notes.txt"), "not a log");
+}
+
+TEST_F(Server, RefusesFormsOfManyFieldsAndHoldsOnlyAFewLargeOnesAtOnce) {
+    WriteFile("site/index.html", "<p>game");
+    Http::Form form = {{"sessionId", "1"}, {"log", "a log"}};
+    for (std::size_t field = form.size(); field < HttpListener::maxFormFields; ++field) {
+        form.emplace_back(fmt::format("a{}", field), "");
+    }
+    EXPECT_FALSE(Post(form).Failed());
+    form.emplace_back("onceTooMany", "");
+    EXPECT_THAT(Post(form).error, HasSubstr("status 400"));
+    std::string empties;
+    for (int field = 0; empties.size() < LocalServer::maxUploadBytes / 2; ++field)
+        empties += fmt::format("a{}=&", field);
+    const auto emptyFields = httplib::Client(server->Origin())
+                                 .Post(logFolder + "receiver.php", "sessionId=1&log=a&" + empties,
+                                       "application/x-www-form-urlencoded");
+    ASSERT_TRUE(emptyFields);
+    EXPECT_EQ(emptyFields->status, 400);
+
+    // Two uploads of the largest size fill what the server holds at once, until they end.
+    const std::string largeUpload = fmt::format(
+        "POST {}receiver.php HTTP/1.1\r\nHost: localhost\r\nContent-Type: "
+        "application/x-www-form-urlencoded\r\n"
+        "Content-Length: {}\r\n\r\nsessionId=1&log=",
+        logFolder, LocalServer::maxUploadBytes);
+    std::vector<std::unique_ptr<RawClient>> uploaders;
+    for (int i = 0; i < 2; ++i) {
+        uploaders.push_back(std::make_unique<RawClient>(server->Origin(), AnotherDevice(i)));
+        uploaders.back()->Send(largeUpload);
+    }
+    // Nothing tells when the server has read the second; it answers the third only after that.
+    RawClient third(server->Origin(), AnotherDevice(2));
+    std::this_thread::sleep_for(200ms);
+    third.Send(largeUpload);
+    EXPECT_TRUE(third.AwaitReceived(" 503 ", 1s));
+    EXPECT_TRUE(AnotherDeviceIsServed());
+    EXPECT_THAT(Post({{"sessionId", "1"}, {"log", "small"}}).error, HasSubstr("status 503"));
+    uploaders.clear();
+    const auto giveUp = Clock::now() + 2s;
+    while (Post({{"sessionId", "1"}, {"log", "small"}}).Failed() && Clock::now() < giveUp) {
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_FALSE(Post({{"sessionId", "1"}, {"log", "small"}}).Failed());
+}
+
+TEST_F(Server, RefusesMethodsThatItDoesNotServe) {
+    httplib::Client client(server->Origin());
+    const httplib::Result replies[] = {client.Put("/", "", "text/plain"), client.Delete("/"),
+                                       client.Options("/"),
+                                       client.Patch(logFolder + "receiver.php", "", "text/plain")};
+    for (const auto& reply : replies) {
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->status, 405);
+        EXPECT_EQ(reply->get_header_value("Allow"), "GET, HEAD, POST");
+    }
+}
+
+// One device that opens ever more connections is refused beyond a few, so that another finds room.
+TEST_F(Server, GivesEachAddressOnlyAFewConnections) {
+    constexpr int connectionCount = 100;
+    WriteFile("site/index.html", "<p>game");
+    std::vector<std::unique_ptr<RawClient>> clients;
+    for (int i = 0; i < connectionCount; ++i)
+        clients.push_back(std::make_unique<RawClient>(server->Origin()));
+    std::this_thread::sleep_for(200ms);
+    const auto ended =
+        std::count_if(clients.begin(), clients.end(), [](const auto& client) { return client->IsEnded(); });
+    EXPECT_EQ(ended, connectionCount - HttpListener::connectionsPerAddress);
+
+    EXPECT_TRUE(AnotherDeviceIsServed());
 }
 
 TEST_F(Server, ServesTheSiteCompressedAndNothingOutsideIt) {
@@ -243,7 +398,7 @@ TEST_F(Server, DropsClientsThatTrickleOrFloodAndServesOthersMeanwhile) {
     const auto start = Clock::now();
     std::vector<std::unique_ptr<RawClient>> tricklers;
     for (int i = 0; i < tricklerCount; ++i) {
-        tricklers.push_back(std::make_unique<RawClient>(server->Origin()));
+        tricklers.push_back(std::make_unique<RawClient>(server->Origin(), AnotherDevice(i)));
         tricklers.back()->Send("GET / HTTP/1.1\r\nHost: localhost\r\n");
     }
 

@@ -14,7 +14,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-enum Status { BadRequest = 400, LengthRequired = 411, ContentTooLarge = 413, InternalError = 500 };
+enum Status {
+    BadRequest = 400,
+    MethodNotAllowed = 405,
+    LengthRequired = 411,
+    ContentTooLarge = 413,
+    InternalError = 500,
+    Unavailable = 503,
+};
 
 // How often the clocks of the connections are read, and so how late a slow client may be dropped.
 constexpr auto watchInterval = std::chrono::milliseconds(100);
@@ -22,6 +29,8 @@ constexpr auto watchInterval = std::chrono::milliseconds(100);
 constexpr unsigned threadCount = 4;
 // The form's parser buffers only names and the headers of its parts here.
 constexpr std::size_t formBufferBytes = 4 << 10;
+// A streamed body is sent in pieces of this size, each made when the last has gone.
+constexpr std::size_t streamBlockBytes = 16 << 10;
 
 // A listening socket on the address, with no other server sharing its port. Gives the port that was bound.
 std::pair<MHD_socket, int> Listen(const std::string& host, int port) {
@@ -65,6 +74,50 @@ void FreeBody(void* body) {
     std::unique_ptr<std::string>(static_cast<std::string*>(body));
 }
 
+void FreeSharedBody(void* body) {
+    std::unique_ptr<std::shared_ptr<const std::string>>(
+        static_cast<std::shared_ptr<const std::string>*>(body));
+}
+
+void FreeStream(void* stream) {
+    std::unique_ptr<std::shared_ptr<HttpBodyStream>>(static_cast<std::shared_ptr<HttpBodyStream>*>(stream));
+}
+
+ssize_t ReadStream(void* stream, std::uint64_t, char* bytes, std::size_t space) {
+    try {
+        const std::size_t read =
+            (*static_cast<std::shared_ptr<HttpBodyStream>*>(stream))->Read({bytes, space});
+        return read > 0 ? static_cast<ssize_t>(read) : MHD_CONTENT_READER_END_OF_STREAM;
+    } catch (...) {
+        // Nothing may leave a function that the library calls; the client sees the connection end early.
+        return MHD_CONTENT_READER_END_WITH_ERROR;
+    }
+}
+
+MHD_Response* MakeResponse(HttpReply& reply) {
+    if (reply.stream) {
+        auto stream = std::make_unique<std::shared_ptr<HttpBodyStream>>(reply.stream);
+        MHD_Response* response = MHD_create_response_from_callback(reply.stream->Size(), streamBlockBytes,
+                                                                   ReadStream, stream.get(), FreeStream);
+        if (response) stream.release();
+        return response;
+    }
+    if (reply.sharedBody) {
+        auto body = std::make_unique<std::shared_ptr<const std::string>>(reply.sharedBody);
+        // The library only reads the bytes, though its signature does not say so.
+        MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
+            reply.sharedBody->size(), const_cast<char*>(reply.sharedBody->data()), FreeSharedBody,
+            body.get());
+        if (response) body.release();
+        return response;
+    }
+    auto body = std::make_unique<std::string>(std::move(reply.body));
+    MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
+        body->size(), body->data(), FreeBody, body.get());
+    if (response) body.release();
+    return response;
+}
+
 }  // namespace
 
 std::string HttpRequest::Header(const char* name) const {
@@ -89,12 +142,16 @@ struct HttpListener::Connection {
 
 // A request whose headers have come, while its body comes.
 struct HttpListener::Arrival {
+    HttpListener* listener;
     HttpRequest request;
     MHD_PostProcessor* form = nullptr;
     bool isFormBroken = false;
+    std::size_t heldBodyBytes = 0;  // of the listener's
 
     ~Arrival() {
         if (form) MHD_destroy_post_processor(form);
+        const std::lock_guard lock(listener->mutex);
+        listener->heldBodyBytes -= heldBodyBytes;
     }
 
     bool EndForm() {
@@ -127,7 +184,8 @@ struct HttpListener::Callbacks {
                              const char*, const char* data, std::size_t* size, void** state) {
         auto& listener = *static_cast<HttpListener*>(self);
         if (!*state) {
-            auto arrival = std::make_unique<Arrival>(Arrival{.request = {connection, method, path}});
+            auto arrival = std::make_unique<Arrival>(
+                Arrival{.listener = &listener, .request = {connection, method, path}});
             *state = arrival.get();  // Completed frees it, whatever happens next
             return Admit(listener, *arrival.release());
         }
@@ -160,13 +218,20 @@ struct HttpListener::Callbacks {
 
     static MHD_Result Field(void* state, MHD_ValueKind, const char* name, const char*, const char*,
                             const char*, const char* data, uint64_t, std::size_t size) {
-        static_cast<Arrival*>(state)->request.form[name].append(data, size);
+        auto& form = static_cast<Arrival*>(state)->request.form;
+        if (form.size() >= maxFormFields && !form.contains(name)) return MHD_NO;
+        form[name].append(data, size);
         return MHD_YES;
     }
 
     static MHD_Result Admit(HttpListener& listener, Arrival& arrival) {
         const HttpRequest& request = arrival.request;
         if (request.method == MHD_HTTP_METHOD_GET || request.method == MHD_HTTP_METHOD_HEAD) return MHD_YES;
+        if (request.method != MHD_HTTP_METHOD_POST) {
+            return Queue(
+                listener, request.connection,
+                {.status = MethodNotAllowed, .headers = {{MHD_HTTP_HEADER_ALLOW, "GET, HEAD, POST"}}});
+        }
         // A reply queued now ends the connection after it, unread.
         if (!HasPlainLength(request)) return Queue(listener, request.connection, {.status = LengthRequired});
         const auto length = ParseSize(request.Header(MHD_HTTP_HEADER_CONTENT_LENGTH));
@@ -174,17 +239,23 @@ struct HttpListener::Callbacks {
         if (*length > listener.options.maxBodyBytes) {
             return Queue(listener, request.connection, {.status = ContentTooLarge});
         }
+        {
+            const std::lock_guard lock(listener.mutex);
+            if (listener.heldBodyBytes + *length > listener.options.maxHeldBodyBytes) {
+                return Queue(listener, request.connection,
+                             {.status = Unavailable, .headers = {{MHD_HTTP_HEADER_RETRY_AFTER, "1"}}});
+            }
+            listener.heldBodyBytes += *length;
+            arrival.heldBodyBytes = *length;
+        }
         arrival.form =
             MHD_create_post_processor(request.connection, formBufferBytes, Callbacks::Field, &arrival);
         return MHD_YES;
     }
 
     static MHD_Result Queue(HttpListener& listener, MHD_Connection* connection, HttpReply reply) {
-        auto body = std::make_unique<std::string>(std::move(reply.body));
-        MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
-            body->size(), body->data(), FreeBody, body.get());
+        MHD_Response* response = MakeResponse(reply);
         if (!response) return MHD_NO;
-        body.release();
         for (const auto& [name, value] : reply.headers) {
             MHD_add_response_header(response, name.c_str(), value.c_str());
         }
@@ -216,8 +287,9 @@ HttpListener::HttpListener(const std::string& host, int port, Options givenOptio
         MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ITC | (isIpv6 ? MHD_USE_IPv6 : 0), 0,
         nullptr, nullptr, Callbacks::Answer, this, MHD_OPTION_LISTEN_SOCKET, socket,
         MHD_OPTION_THREAD_POOL_SIZE, threadCount, MHD_OPTION_CONNECTION_MEMORY_LIMIT, connectionBytes,
-        MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(stallTime.count()), MHD_OPTION_NOTIFY_CONNECTION,
-        Callbacks::Notify, this, MHD_OPTION_NOTIFY_COMPLETED, Callbacks::Completed, this, MHD_OPTION_END));
+        MHD_OPTION_PER_IP_CONNECTION_LIMIT, connectionsPerAddress, MHD_OPTION_CONNECTION_TIMEOUT,
+        static_cast<unsigned>(stallTime.count()), MHD_OPTION_NOTIFY_CONNECTION, Callbacks::Notify, this,
+        MHD_OPTION_NOTIFY_COMPLETED, Callbacks::Completed, this, MHD_OPTION_END));
     if (!daemon) {
         close(socket);
         throw std::runtime_error("cannot start serving on " + origin);

@@ -6,11 +6,13 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <span>
 #include <stop_token>
 #include <string>
 #include <thread>
@@ -34,12 +36,27 @@ struct HttpRequest {
     std::string Argument(const char* name) const;
 };
 
+// A body made while it is sent, for one too large to hold whole for every client that asks for it.
+class HttpBodyStream {
+public:
+    virtual ~HttpBodyStream() = default;
+
+    // Known before the first byte is sent.
+    virtual std::uint64_t Size() const = 0;
+    // Fills `bytes` with what comes next, short of it only at the end. Throws when the bytes cannot be had.
+    virtual std::size_t Read(std::span<char> bytes) = 0;
+};
+
 struct HttpReply {
     using Headers = std::vector<std::pair<std::string, std::string>>;
 
     int status = 200;
     std::string body;
     Headers headers;  // added to the listener's own, and in place of those of the same name
+    // In place of `body`: bytes that the replies to many clients share.
+    std::shared_ptr<const std::string> sharedBody;
+    // In place of either: a body made while it is sent.
+    std::shared_ptr<HttpBodyStream> stream;
 };
 
 class HttpListener {
@@ -50,6 +67,9 @@ public:
         // Beyond this, a declared body is refused unread. A body is read only when its plain length is
         // declared.
         std::size_t maxBodyBytes = 0;
+        // The bodies being read at once may declare this much together; another is turned away until some
+        // of them end, so that many large forms cannot exhaust memory.
+        std::size_t maxHeldBodyBytes = 0;
         HttpReply::Headers headers;  // on every reply
     };
 
@@ -59,6 +79,11 @@ public:
     static constexpr std::chrono::seconds stallTime{15};
     // The request line and headers live in this much memory of the connection's own.
     static constexpr std::size_t connectionBytes = 32 << 10;
+    // One address may hold this many connections, far more than a browser opens, so that one device never
+    // fills the server: another always finds room.
+    static constexpr unsigned connectionsPerAddress = 16;
+    // A form of more fields is refused: each costs memory of its own, far beyond its few bytes.
+    static constexpr std::size_t maxFormFields = 32;
 
     // Port 0 takes any free port. Throws when the address cannot be had.
     HttpListener(const std::string& host, int port, Options options, Handler handler);
@@ -78,8 +103,9 @@ private:
     const Handler handler;
     std::string origin;
 
-    std::mutex mutex;  // guards the connections and their clocks
+    std::mutex mutex;  // guards the connections and their clocks, and the bodies held
     std::set<Connection*> connections;
+    std::size_t heldBodyBytes = 0;
     std::condition_variable_any watchTimer;
 
     std::unique_ptr<MHD_Daemon, void (*)(MHD_Daemon*)> daemon;

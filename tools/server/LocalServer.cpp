@@ -1,12 +1,12 @@
 #include "server/LocalServer.h"
 
 #include <fmt/core.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <map>
 
 #include "base/Strings.h"
+#include "server/TextPage.h"
 
 namespace {
 
@@ -42,64 +42,40 @@ const char* ContentType(const std::string& fileName) {
     return found == types.end() ? "application/octet-stream" : found->second;
 }
 
-std::string Gzip(std::string bytes) {
-    constexpr int gzipWindowBits = MAX_WBITS + 16;
-    z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, gzipWindowBits, MAX_MEM_LEVEL,
-                     Z_DEFAULT_STRATEGY) != Z_OK) {
-        throw std::bad_alloc();
-    }
-    std::string packed(deflateBound(&stream, bytes.size()), '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(bytes.data());
-    stream.avail_in = bytes.size();
-    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
-    stream.avail_out = packed.size();
-    deflate(&stream, Z_FINISH);
-    packed.resize(stream.total_out);
-    deflateEnd(&stream);
-    return packed;
+bool TakesPacked(const HttpRequest& request) {
+    return request.Header("Accept-Encoding").find("gzip") != std::string::npos;
 }
 
-bool IsPacked(const HttpRequest& request, const std::string& bytes) {
-    return !bytes.empty() && request.Header("Accept-Encoding").find("gzip") != std::string::npos;
-}
-
-HttpReply Send(const HttpRequest& request, std::string bytes, const char* contentType,
-               HttpReply::Headers headers = {}) {
+HttpReply SendBody(FileReplies::Body body, const char* contentType, HttpReply::Headers headers = {}) {
     headers.emplace_back("Content-Type", contentType);
-    if (IsPacked(request, bytes)) {
-        bytes = Gzip(std::move(bytes));
-        headers.emplace_back("Content-Encoding", "gzip");
-    }
-    return {.body = std::move(bytes), .headers = std::move(headers)};
+    if (body.isPacked) headers.emplace_back("Content-Encoding", "gzip");
+    return {.headers = std::move(headers), .sharedBody = std::move(body.bytes)};
 }
 
-std::string EscapeHtml(std::string text) {
-    return ReplaceAll(ReplaceAll(ReplaceAll(std::move(text), "&", "&amp;"), "<", "&lt;"), ">", "&gt;");
-}
-
-HttpReply SendPage(const HttpRequest& request, const std::string& text, int status = 200) {
-    constexpr const char* page = R"(<!doctype html>
+// A page of text, which comes between these two.
+constexpr std::string_view pageHead = R"(<!doctype html>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <link rel="icon" href="data:,">
 <title>Dexhall</title>
 <body style="margin: 24px; background: #0e141b; color: #f2f5f7">
-<pre style="font-size: 15px; line-height: 1.5; white-space: pre-wrap">{}</pre>
-)";
-    HttpReply reply = Send(request, fmt::format(page, EscapeHtml(text)), ContentType("page.html"));
-    reply.status = status;
-    return reply;
+<pre style="font-size: 15px; line-height: 1.5; white-space: pre-wrap">)";
+constexpr std::string_view pageTail = "</pre>\n";
+
+HttpReply SendPage(const std::string& text, int status = 200) {
+    return {.status = status,
+            .body = std::string(pageHead).append(TextPage::Escape(text)).append(pageTail),
+            .headers = {{"Content-Type", ContentType("page.html")}}};
 }
 
-HttpReply SendNotFound(const HttpRequest& request) {
-    return SendPage(request, "There is nothing at this address.", NotFound);
+HttpReply SendNotFound() {
+    return SendPage("There is nothing at this address.", NotFound);
 }
 
-HttpReply SendFile(const HttpRequest& request, const ServedFolder& folder, const std::string& name) {
-    auto bytes = folder.Read(name);
-    if (!bytes) return SendNotFound(request);
-    return Send(request, std::move(*bytes), ContentType(name));
+HttpReply SendFile(const HttpRequest& request, FileReplies& folder, const std::string& name) {
+    auto body = folder.Get(name, TakesPacked(request));
+    if (!body) return SendNotFound();
+    return SendBody(std::move(*body), ContentType(name));
 }
 
 // A name as "dexhall.0123456789ab.wasm" carries its content's version, so a browser may keep that file for
@@ -112,13 +88,6 @@ bool IsVersioned(std::string_view name) {
     return version.size() == versionDigits && std::all_of(version.begin(), version.end(), [](char digit) {
                return (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f');
            });
-}
-
-// Strong, from the bytes; the packed form is another representation, with a tag of its own.
-std::string EntityTag(const std::string& bytes, bool isPacked) {
-    const auto* data = reinterpret_cast<const Bytef*>(bytes.data());
-    return fmt::format(R"("{:08x}{:08x}{}")", crc32_z(0, data, bytes.size()),
-                       adler32_z(1, data, bytes.size()), isPacked ? "-gzip" : "");
 }
 
 // The condition as a browser sends it: "*", or tags separated by commas, each perhaps marked weak, which
@@ -134,17 +103,17 @@ bool IsAmong(std::string_view tag, std::string_view condition) {
 }
 
 // Versioned files are kept for good; the rest are asked after at each use, and come again only when changed.
-HttpReply SendSiteFile(const HttpRequest& request, const ServedFolder& folder, const std::string& name) {
-    auto bytes = folder.Read(name);
-    if (!bytes) return SendNotFound(request);
-    const std::string tag = EntityTag(*bytes, IsPacked(request, *bytes));
+HttpReply SendSiteFile(const HttpRequest& request, FileReplies& folder, const std::string& name) {
+    auto body = folder.Get(name, TakesPacked(request));
+    if (!body) return SendNotFound();
     HttpReply::Headers headers = {
         {"Cache-Control", IsVersioned(name) ? "public, max-age=31536000, immutable" : "no-cache"},
-        {"ETag", tag},
+        {"ETag", body->tag},
         {"Vary", "Accept-Encoding"},
     };
-    if (IsAmong(tag, request.Header("If-None-Match"))) return {.status = NotModified, .headers = headers};
-    return Send(request, std::move(*bytes), ContentType(name), std::move(headers));
+    if (IsAmong(body->tag, request.Header("If-None-Match")))
+        return {.status = NotModified, .headers = headers};
+    return SendBody(std::move(*body), ContentType(name), std::move(headers));
 }
 
 // The game may be served from another host than the one that it asks for promotions and sends logs to.
@@ -161,38 +130,40 @@ LocalServer::LocalServer(const ServerOptions& options)
       logs(options.logs),
       listener(options.host, options.port,
                {.maxBodyBytes = maxUploadBytes,
+                .maxHeldBodyBytes = heldUploadBytes,
                 .headers = {{"Cache-Control", "no-cache"}, {"X-Content-Type-Options", "nosniff"}}},
                [this](const HttpRequest& request) { return Answer(request); }) {}
 
 HttpReply LocalServer::Answer(const HttpRequest& request) {
     if (request.method == "GET" || request.method == "HEAD") return Get(request);
     if (request.method == "POST" && request.path == receiverPath) return AllowAnyOrigin(ReceiveLog(request));
-    return SendNotFound(request);
+    return SendNotFound();
 }
 
-HttpReply LocalServer::Get(const HttpRequest& request) const {
+HttpReply LocalServer::Get(const HttpRequest& request) {
     const std::string& path = request.path;
     if (path == viewerPath) return ViewLog(request);
     if (path.starts_with(promotionPath)) return AllowAnyOrigin(GetPromotion(request));
     for (const auto& [pathStart, page, setting] : placeholders) {
         if (!path.starts_with(pathStart)) continue;
-        return SendPage(request, fmt::format("No {} is set: put its address in {}.", page, setting));
+        return SendPage(fmt::format("No {} is set: put its address in {}.", page, setting));
     }
-    if (!path.starts_with('/')) return SendNotFound(request);
+    if (!path.starts_with('/')) return SendNotFound();
     return SendSiteFile(request, site, path.substr(1) + (path.ends_with('/') ? "index.html" : ""));
 }
 
-HttpReply LocalServer::GetPromotion(const HttpRequest& request) const {
+HttpReply LocalServer::GetPromotion(const HttpRequest& request) {
     const std::string name = request.path.substr(promotionPath.size());
     // Having nothing to promote is no error.
-    if (name == promotionReply && !promotion.Read(name)) return {.status = NoContent};
+    if (name == promotionReply && !promotion.Get(name, false)) return {.status = NoContent};
     return SendFile(request, promotion, name);
 }
 
 HttpReply LocalServer::ViewLog(const HttpRequest& request) const {
-    const auto log = logs.Find({request.Argument("fileId1"), request.Argument("fileId2")});
-    if (!log) return SendNotFound(request);
-    return SendPage(request, *log);
+    const auto file = logs.Find({request.Argument("fileId1"), request.Argument("fileId2")});
+    if (!file) return SendNotFound();
+    return {.headers = {{"Content-Type", ContentType("page.html")}},
+            .stream = std::make_shared<TextPage>(std::string(pageHead), *file, std::string(pageTail))};
 }
 
 HttpReply LocalServer::ReceiveLog(const HttpRequest& request) {

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
+#include "server/FileReplies.h"
 #include "server/HttpListener.h"
 #include "server/LogStore.h"
-#include "server/ServedFolder.h"
 
 struct ServerOptions {
     std::string host = "127.0.0.1";
@@ -20,6 +20,8 @@ struct ServerOptions {
 class LocalServer {
 public:
     static constexpr std::size_t maxUploadBytes = 16 << 20;
+    // Uploads being read at once may declare this much together.
+    static constexpr std::size_t heldUploadBytes = 2 * maxUploadBytes;
 
     // Listens from here on. Throws when it cannot.
     explicit LocalServer(const ServerOptions& options);
@@ -28,13 +30,13 @@ public:
 
 private:
     HttpReply Answer(const HttpRequest& request);
-    HttpReply Get(const HttpRequest& request) const;
-    HttpReply GetPromotion(const HttpRequest& request) const;
+    HttpReply Get(const HttpRequest& request);
+    HttpReply GetPromotion(const HttpRequest& request);
     HttpReply ViewLog(const HttpRequest& request) const;
     HttpReply ReceiveLog(const HttpRequest& request);
 
-    ServedFolder site;
-    ServedFolder promotion;
+    FileReplies site;
+    FileReplies promotion;
     LogStore logs;
     HttpListener listener;  // last, because its threads use the rest
 };

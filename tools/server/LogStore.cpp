@@ -1,8 +1,9 @@
 #include "server/LogStore.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
-#include <fstream>
 #include <map>
 #include <random>
 
@@ -42,14 +43,25 @@ LogStore::Ids LogStore::Add(const std::string& log) {
     const std::lock_guard lock(mutex);
     MakeRoom();
     const Ids ids{RandomId(), RandomId()};
-    std::ofstream file(folder / FileName(ids), std::ios::binary);
-    if (!(file << log << std::flush)) throw std::runtime_error("cannot write to " + folder.string());
+    // Made private from the start, whatever the folder lets others do.
+    constexpr mode_t ownerOnly = S_IRUSR | S_IWUSR;
+    const int file =
+        open((folder / FileName(ids)).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly);
+    std::string_view rest = log;
+    while (file >= 0 && !rest.empty()) {
+        const ssize_t written = write(file, rest.data(), rest.size());
+        if (written <= 0) break;
+        rest.remove_prefix(written);
+    }
+    if (file < 0 || close(file) != 0 || !rest.empty()) {
+        throw std::runtime_error("cannot write to " + folder.string());
+    }
     return ids;
 }
 
-std::optional<std::string> LogStore::Find(const Ids& ids) const {
+std::optional<fs::path> LogStore::Find(const Ids& ids) const {
     const std::lock_guard lock(mutex);
-    return ServedFolder(folder).Read(FileName(ids));
+    return ServedFolder(folder).Find(FileName(ids));
 }
 
 void LogStore::MakeRoom() {

@@ -20,9 +20,10 @@ public:
     explicit LogStore(const std::filesystem::path& keptFolder);
     ~LogStore();
 
-    // Throws when the log cannot be written.
+    // Throws when the log cannot be written. Only the server's owner may read it.
     Ids Add(const std::string& log);
-    std::optional<std::string> Find(const Ids& ids) const;
+    // The log's file, which lasts until enough newer logs have come.
+    std::optional<std::filesystem::path> Find(const Ids& ids) const;
 
 private:
     void MakeRoom();

@@ -11,7 +11,9 @@ public:
     // An empty path is a folder without files.
     explicit ServedFolder(std::filesystem::path root) : root(std::move(root)) {}
 
-    // The bytes of the file, as "index.html" or "icons/app.png"; nothing when there is no such file.
+    // The file of that name, as "index.html" or "icons/app.png"; nothing when there is no such file.
+    std::optional<std::filesystem::path> Find(const std::string& name) const;
+    // The bytes of the file that Find gives.
     std::optional<std::string> Read(const std::string& name) const;
 
 private:
