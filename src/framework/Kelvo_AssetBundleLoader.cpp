@@ -24,7 +24,8 @@ public:
         if (!bytes) return std::nullopt;
         return bytes->starts_with(stamp) ? bytes->substr(stamp.size()) : "";
     }
-    void Write(const std::string& archive) const { Storage::Write(name, stamp + archive); }
+    // A copy that cannot be kept now is downloaded again, and keeps none of the player's files waiting.
+    void Write(const std::string& archive) const { Storage::WriteOrDrop(name, stamp + archive); }
 
 private:
     std::string name;

@@ -175,8 +175,9 @@ struct Failure {
     std::string reason;
 };
 
-// The files whose saves failed, with their newest content, in the order in which they first waited. A hand
-// log waits before the session list that names it, so the two reach the disk in that order.
+// The files whose saves failed, with their newest content, in the order in which they first waited: a newer
+// content of a hand log still goes before the session list that waited for the older one. A list that names
+// a log which began to wait after it moves behind that log.
 struct WaitingFile {
     std::string name;
     std::string bytes;
@@ -279,6 +280,8 @@ std::optional<Failure> CopyAside(const std::string& name) {
     return WriteCopy(name, bytes);
 }
 
+// Only a start opens the folder. One that appears later, such as a disk put in, holds files that the game has
+// not read, and took defaults for.
 bool OpenFolder() {
     if (Storage::MakeFolder(dataFolder) != 0) return false;
     // The player chose the folder, so it may be a link; what lies in it is not followed.
@@ -299,9 +302,7 @@ bool FolderMayExist() {
 
 // Saves one file: nothing, or why not.
 std::optional<Failure> Save(const std::string& name, std::string_view bytes) {
-    if (FolderDescriptor() < 0 && !OpenFolder()) {
-        return Failure{SaveProblem::FolderReadOnly, "保存先を開けていません"};
-    }
+    if (FolderDescriptor() < 0) return Failure{SaveProblem::FolderReadOnly, "保存先を開けていません"};
     if (damagedFilesWithoutCopy.contains(name)) {
         if (auto failure = CopyAside(name)) return failure;
         damagedFilesWithoutCopy.erase(name);
@@ -384,7 +385,7 @@ std::optional<std::string> Storage::Read(const std::string& name) {
         return std::nullopt;
     }
     if (const auto file = FindWaiting(name); file != waiting.end()) return file->bytes;
-    if (FolderDescriptor() < 0 && !OpenFolder() && !FolderMayExist()) return std::nullopt;
+    if (FolderDescriptor() < 0 && !FolderMayExist()) return std::nullopt;
     std::string bytes;
     const int error = ReadWhole(name, bytes);
     const bool wasUnreadable = unreadableFiles.erase(name) > 0;
@@ -398,7 +399,7 @@ std::optional<std::string> Storage::Read(const std::string& name) {
     return std::nullopt;
 }
 
-bool Storage::Write(const std::string& name, std::string_view bytes) {
+bool Storage::Write(const std::string& name, std::string_view bytes, Place place) {
     if (dataFolder.empty()) return Refuse(name, "保存先が開かれていません");
     if (!IsPlainFileName(name)) return Refuse(name, "ファイル名が不正です");
     if (unreadableFiles.contains(name)) {
@@ -407,9 +408,12 @@ bool Storage::Write(const std::string& name, std::string_view bytes) {
         lastWriteProblem = SaveProblem::FileUnreadable;
         return false;
     }
-    if (const auto file = FindWaiting(name); file != waiting.end()) {
+    if (const auto file = FindWaiting(name); file == waiting.end()) {
+        waiting.push_back({name, std::string(bytes)});
+    } else if (place == Place::Kept) {
         file->bytes = bytes;
     } else {
+        waiting.erase(file);
         waiting.push_back({name, std::string(bytes)});
     }
     lastWriteProblem = SaveProblem::None;
@@ -424,16 +428,12 @@ bool Storage::Write(const std::string& name, std::string_view bytes) {
 
 bool Storage::WriteOrDrop(const std::string& name, std::string_view bytes) {
     const auto file = FindWaiting(name);
-    const std::optional<std::string> waited =
-        file == waiting.end() ? std::nullopt : std::optional<std::string>(file->bytes);
+    const auto place = file - waiting.begin();
+    const std::optional<WaitingFile> waited =
+        file == waiting.end() ? std::nullopt : std::optional<WaitingFile>(*file);
     if (Write(name, bytes)) return true;
-    if (const auto still = FindWaiting(name); still != waiting.end()) {
-        if (waited) {
-            still->bytes = *waited;
-        } else {
-            waiting.erase(still);
-        }
-    }
+    if (const auto still = FindWaiting(name); still != waiting.end()) waiting.erase(still);
+    if (waited) waiting.insert(waiting.begin() + std::min(place, waiting.end() - waiting.begin()), *waited);
     UpdateStatus();
     return false;
 }

@@ -33,8 +33,13 @@ std::optional<std::string> Read(const std::string& name);
 // player may read the new file. What is no file of its own in the file's place is left alone, and reported.
 // A file that cannot be saved now waits, with its newest content in memory: the waiting files are saved
 // again, in the order in which they began to wait, before the file of any later Write and every few seconds
-// of PassTime. So false means that this file waits, or is refused for good.
-bool Write(const std::string& name, std::string_view bytes);
+// of PassTime. So false means that this file waits, or is refused for good. A folder that could not be
+// opened at Open is not opened later, since the game has not read what it holds.
+enum class Place {
+    Kept,  // a file that waits keeps its place, before those that may name what it held
+    Last,  // it goes behind all that wait, since its content names them
+};
+bool Write(const std::string& name, std::string_view bytes, Place place = Place::Kept);
 // As Write, but content that cannot be saved now is dropped, and what waited before under the name waits on.
 bool WriteOrDrop(const std::string& name, std::string_view bytes);
 bool IsWaiting(const std::string& name);
@@ -46,8 +51,8 @@ void PassTime(double seconds);
 // Tries the waiting files once more, as before quitting.
 void SaveWaiting();
 
-// The outcome of the latest Write: at once where that failed or the file is on the disk, and in the browser
-// once its copy of the change has been made or has failed.
+// The outcome of the latest Write, so ask straight after it: at once where that failed or the file is on the
+// disk, and in the browser once its copy of the change has been made or has failed.
 Pending<SaveProblem> Kept();
 
 // Warns that the file is damaged and copies it to "<name>.damaged1", or the next free number.

@@ -36,8 +36,8 @@ std::string UserData::LoadData(const std::string& fileName, const std::string& d
     return Storage::Read(fileName).value_or(defaultData);
 }
 
-bool UserData::SaveData(const std::string& fileName, const std::string& saveData) {
-    return Storage::Write(fileName, saveData);
+bool UserData::SaveData(const std::string& fileName, const std::string& saveData, Storage::Place place) {
+    return Storage::Write(fileName, saveData, place);
 }
 
 void UserData::LoadTrophies() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/OrderedMap.h"
+#include "platform/Storage.h"
 #include "store/SettingValues.h"
 
 // One visit to the ring game, as of its latest saved hand.
@@ -101,7 +102,8 @@ public:
 private:
     static void BootCountUp();
     static std::string LoadData(const std::string& fileName, const std::string& defaultData);
-    static bool SaveData(const std::string& fileName, const std::string& saveData);
+    static bool SaveData(const std::string& fileName, const std::string& saveData,
+                         Storage::Place place = Storage::Place::Kept);
 
     static void LoadSessionList();
     static bool SaveSessionList();

@@ -90,7 +90,8 @@ void UserData::LoadSessionList() {
 bool UserData::SaveSessionList() {
     Json list = Json::object();
     for (const auto& [sessionId, session] : SessionList) list[sessionId] = ToJson(session);
-    return SaveData(sessionListFile, WriteJson(list));
+    // The list names every log, and so waits behind them.
+    return SaveData(sessionListFile, WriteJson(list), Storage::Place::Last);
 }
 
 bool UserData::SaveLogData(const std::string& sessionId, const std::string& log,

@@ -41,18 +41,19 @@ TEST_F(StorageTest, FullDiskIsReportedAndKeepsTheOldFile) {
     EXPECT_THAT(FileNames(), ElementsAre("a.txt"));
 }
 
-// On a disk with room for a few bytes: the log does not fit, the list would.
+// On a disk with room for a few bytes: a log does not fit, the list that names it would. Each hand writes the
+// log, then the list.
 TEST_F(StorageTest, AFileThatFailedWaitsWithItsNewestContentAndNoLaterOneOvertakesIt) {
+    std::string log;
     {
         const FullDisk nearlyFull(4);
-        EXPECT_FALSE(Storage::Write("log.txt", "hand 1\n"));
-        EXPECT_FALSE(Storage::Write("list.txt", "log"));
-        EXPECT_FALSE(Storage::Write("log.txt", "hand 1\nhand 2\n"));
-        EXPECT_EQ(Storage::Read("log.txt"), "hand 1\nhand 2\n");
-        EXPECT_EQ(Storage::Read("list.txt"), "log");
-        for (int second = 0; second < 60; ++second) Storage::PassTime(1);
+        for (const char* hand : {"hand 1\n", "hand 2\n", "hand 3\n"}) {
+            for (int second = 0; second < 20; ++second) Storage::PassTime(1);
+            EXPECT_FALSE(Storage::Write("log.txt", log += hand));
+            EXPECT_FALSE(Storage::Write("list.txt", "log"));
+            EXPECT_EQ(Storage::Read("log.txt"), log);
+        }
         EXPECT_EQ(SaveStatus::Current(), SaveProblem::DiskFull);
-        EXPECT_FALSE(Storage::Write("log.txt", "hand 1\nhand 2\nhand 3\n"));
     }
     EXPECT_THAT(FileNames(), IsEmpty());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("log.txt"))) << "once, however often it is tried";
@@ -60,29 +61,63 @@ TEST_F(StorageTest, AFileThatFailedWaitsWithItsNewestContentAndNoLaterOneOvertak
     Storage::PassTime(Storage::retrySeconds / 2);
     EXPECT_THAT(FileNames(), IsEmpty()) << "not tried again at once";
     Storage::PassTime(Storage::retrySeconds / 2);
-    EXPECT_EQ(ReadFile("log.txt"), "hand 1\nhand 2\nhand 3\n");
+    EXPECT_EQ(ReadFile("log.txt"), log);
     EXPECT_EQ(ReadFile("list.txt"), "log");
     EXPECT_EQ(SaveStatus::Current(), SaveProblem::None);
     EXPECT_THAT(TakeInfos(), ElementsAre(HasSubstr("log.txt")));
 }
 
-// Its files were never read, so the defaults that the game took for them must not replace them.
-TEST_F(StorageTest, AFolderThatCouldNotBeOpenedIsNotWrittenOverOnceItOpens) {
+// A folder that could not be opened at the start holds files that the game took defaults for, so nothing
+// replaces them once it can be opened: one that was locked, or one that appears, as a disk put in.
+TEST_F(StorageTest, AFolderThatCouldNotBeOpenedAtTheStartIsNeverWrittenTo) {
     ObeyFilePermissions();
-    fs::create_directory(dataFolder / "data");
-    WriteFile("data/a.txt", "precious");
-    fs::permissions(dataFolder / "data", fs::perms::none);
-    Storage::Open(dataFolder / "data");
-    EXPECT_EQ(Storage::Read("a.txt"), std::nullopt);
-    EXPECT_EQ(SaveStatus::Current(), SaveProblem::FileUnreadable);
+    const fs::path outer = dataFolder / "outer", data = outer / "data";
+    const std::pair<const char*, std::function<void(bool)>> folders[] = {
+        {"locked",
+         [&](bool isLocked) {
+             fs::create_directories(data);
+             fs::permissions(data, isLocked ? fs::perms::none : fs::perms::owner_all);
+         }},
+        {"missing",
+         [&](bool isMissing) {
+             fs::create_directories(outer);
+             fs::permissions(
+                 outer, isMissing ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_all);
+             if (!isMissing) fs::create_directories(data);
+         }},
+    };
+    for (const auto& [kind, lock] : folders) {
+        SCOPED_TRACE(kind);
+        fs::remove_all(outer);
+        lock(true);
+        Storage::Open(data);
+        EXPECT_EQ(Storage::Read("a.txt"), std::nullopt);
+        EXPECT_FALSE(Storage::Write("a.txt", "default"));
+        EXPECT_NE(SaveStatus::Current(), SaveProblem::None);
 
-    fs::permissions(dataFolder / "data", fs::perms::owner_all);
-    EXPECT_FALSE(Storage::Write("a.txt", "default"));
-    Storage::PassTime(Storage::retrySeconds);
-    EXPECT_EQ(ReadFile("data/a.txt"), "precious");
-    EXPECT_TRUE(Storage::Write("b.txt", "new"));
-    EXPECT_EQ(SaveStatus::Current(), SaveProblem::FileUnreadable);
-    EXPECT_THAT(TakeErrors(), SizeIs(3));
+        lock(false);
+        WriteFile("outer/data/a.txt", "precious");
+        Storage::PassTime(Storage::retrySeconds);
+        EXPECT_FALSE(Storage::Write("b.txt", "new"));
+        EXPECT_EQ(ReadFile("outer/data/a.txt"), "precious");
+        EXPECT_EQ(std::distance(fs::directory_iterator(data), {}), 1) << "nothing but the player's file";
+        TakeErrors();
+    }
+}
+
+// A range that fails is dropped, and a setting that waited before it waits on, in its place.
+TEST_F(PreferencesTest, WhatFailsToBeKeptLeavesWhatWaitedAsItWas) {
+    {
+        const FullDisk fullDisk;
+        EXPECT_FALSE(Preferences::SetString("speed", "Fast"));
+        EXPECT_FALSE(Storage::Write("log.txt", "hand"));
+        EXPECT_FALSE(Preferences::SetStringOrKeepOld("range", "new"));
+    }
+    EXPECT_EQ(Preferences::GetString("range"), "");
+    Storage::SaveWaiting();
+    EXPECT_THAT(FileNames(), ElementsAre("Preferences.json", "log.txt"));
+    EXPECT_EQ(ReadFile("Preferences.json"), R"({"speed":"Fast"})");
+    TakeErrors();
 }
 
 TEST_F(StorageTest, ProcessKilledWhileWritingKeepsTheOldFileAndTheNextStartClearsUp) {

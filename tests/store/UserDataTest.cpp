@@ -110,6 +110,23 @@ TEST_F(UserDataTest, OnAFullDiskEverythingWaitsButARangeStaysUnsaved) {
     EXPECT_EQ(UserData::GetOriginalRange("1_Open_4"), "old");
 }
 
+// The list that waits for one log names the next session too, and must not reach the disk before its log.
+TEST_F(UserDataTest, TheSessionListNeverReachesTheDiskBeforeALogThatItNames) {
+    {
+        const FullDisk fullDisk;
+        EXPECT_FALSE(UserData::SaveLogData("1", "a", headsUp));
+        EXPECT_FALSE(UserData::SaveLogData("2", std::string(400, 'b'), headsUp));
+    }
+    {
+        const FullDisk roomForTheFirstLogAndTheList(300);
+        Storage::PassTime(Storage::retrySeconds);
+    }
+    EXPECT_THAT(FileNames(), ElementsAre("Log_1.txt"));
+    Storage::SaveWaiting();
+    EXPECT_THAT(FileNames(), ElementsAre("Log_1.txt", "Log_2.txt", "SessionList.txt"));
+    TakeErrors();
+}
+
 TEST_F(UserDataTest, TrophiesAndDrillLogsOutliveARestart) {
     UserData::Initialize();
     UserData::SetTrophyLevel_PreFlopTraining(6, 3, "AI", 1);

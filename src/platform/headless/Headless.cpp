@@ -16,6 +16,7 @@ std::vector<std::string> Headless::openedUrls;
 
 void Headless::SetUp(const std::string& dataFolder, std::uint64_t seed) {
     Device::isDebugBuild = false;
+    copiesLater = false;
     Storage::Open(dataFolder);
     Resources::SetFolder(ProgramFolder() / "assets");
     Random::Seed(seed);

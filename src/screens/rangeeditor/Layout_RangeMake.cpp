@@ -184,7 +184,11 @@ void Layout_RangeMake::Exit() {
     if (!isNeedSaveConfirm) return leave();
 
     Node& question = Ask(Find(exitQuestion));
-    Kelvo_ClickEvent::SetOnClickEvent(question.Find("ButtonNosave/ClickTarget"), leave);
+    Kelvo_ClickEvent::SetOnClickEvent(question.Find("ButtonNosave/ClickTarget"), [this, leave] {
+        // A save that is still under way would leave once more.
+        saving.Stop();
+        leave();
+    });
     Kelvo_ClickEvent::SetOnClickEvent(question.Find("ButtonSave/ClickTarget"), [this, &question, leave] {
         question.Hide();
         Save(leave);
