@@ -83,6 +83,7 @@ for (const [fault, { wrapper, reason }] of Object.entries(faults)) {
         chmodSync(game.dataFolder, 0o700);
         await game.tap(english);
         await game.waitUntilGone('Kelvo_SystemLayout/SaveNotice');
+        await game.waitUntilGone('Kelvo_SystemLayout/SaveMark');
         await game.waitForPreference('LocalizeSetting', 'English');
         for (const error of game.takeErrors()) assert.match(error, /保存できません/);
     });
