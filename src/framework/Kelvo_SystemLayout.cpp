@@ -149,7 +149,9 @@ void Kelvo_SystemLayout::PlaceNotice() {
     for (const auto& reason : reasons.Children()) {
         SetFit(*reason, {width - textRoom, 0});
         if (!reason->IsShown()) continue;
-        const TextLayout& text = reason->GetTextLayout();
+        // In the language of the setting, which the frame's captions follow only once the frame is over.
+        const Look& look = reason->GetLook();
+        const TextLayout text = TextLayout::Of(look.text.Current(), look.textStyle);
         moreLines = text.bounds.Size().y - text.fontSize;
     }
     const float height = noticeSize.y + moreLines;

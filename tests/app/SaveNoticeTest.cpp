@@ -314,6 +314,25 @@ TEST_P(SaveNoticeType, OnAnUprightPhoneItLiesAboveTheGameInTypeOfTwelvePixelsOrM
     }
 }
 
+// Choosing a language saves a setting, which fails again in the same way.
+TEST_F(SaveNotice, OnAnUprightPhoneItsReasonStaysWithinItInTheLanguageChosenMeanwhile) {
+    ObeyFilePermissions();
+    LockFolder(true);
+    UserData::SetLocalizeSetting("Japanese");
+    Launch({390, 844});
+    ASSERT_EQ(Shown(), "FolderReadOnly");
+    ASSERT_TRUE(IsOpen());
+    const Node& reason = Notice().Find("Reason/FolderReadOnly");
+    const float oneLine = reason.GetTextLayout().bounds.Size().y;
+    UserData::SetLocalizeSetting("English");
+    RunFrames(1);
+    ASSERT_EQ(Shown(), "FolderReadOnly");
+    ASSERT_GT(reason.GetTextLayout().bounds.Size().y, oneLine) << "English takes two lines";
+    const Rect bounds = reason.WorldTransform().Bounds(reason.GetTextLayout().bounds);
+    EXPECT_EQ(bounds.Overlap(AreaOf(Notice())), bounds);
+    TakeErrors();
+}
+
 // Type of 20 units, as everywhere, and never out of the notice.
 TEST_P(SaveNoticeType, OverTheGameItsTypeIsFullSize) {
     constexpr float leastSize = 20;
