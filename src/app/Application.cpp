@@ -30,6 +30,7 @@ void Application::Resize(int width, int height) {
     Camera::displaySize = {static_cast<float>(std::max(1, width)), static_cast<float>(std::max(1, height))};
     drawnRevision.reset();
     if (renderer) renderer->ShowAgain();
+    Kelvo_SystemLayout::FitDisplay();
 }
 
 void Application::Pointer(PointerEvent event) {
@@ -63,11 +64,14 @@ int Application::TargetFrameRate() const {
 }
 
 std::optional<SurfacePoint> Application::Locate(const std::string& path) const {
-    if (path.starts_with(systemLayerPath)) return LocateShown(path);
+    const bool isInFront = path.starts_with(systemLayerPath);
+    const Node* const target =
+        isInFront ? Scene::Root().TryFind(path) : Kelvo_LayoutController::TF->TryFind(path);
+    if (target && isInFront && !target->HasHitShape()) return LocateShown(*target);
     // Until a frame has taken the events that came, nobody knows whether the control still takes a tap.
-    if (Pointer::HasQueued()) return std::nullopt;
-    const Node* const target = Kelvo_LayoutController::TF->TryFind(path);
-    if (!target || Kelvo_SystemLayout::IsFading() || Kelvo_ClickEvent::IsGuarded(*target))
+    if (!target || Pointer::HasQueued()) return std::nullopt;
+    // The layer in front takes taps through the fade.
+    if ((!isInFront && Kelvo_SystemLayout::IsFading()) || Kelvo_ClickEvent::IsGuarded(*target))
         return std::nullopt;
     const std::vector<HitShape> shapes = Pointer::HitShapes();
     for (const HitShape& shape : shapes) {
@@ -79,10 +83,9 @@ std::optional<SurfacePoint> Application::Locate(const std::string& path) const {
     return std::nullopt;
 }
 
-std::optional<SurfacePoint> Application::LocateShown(const std::string& path) const {
-    const Node* const target = Scene::Root().TryFind(path);
-    if (!target || !target->IsActive()) return std::nullopt;
-    const Vec2 centre = target->WorldTransform().Point(target->GetLook().Area().Centre());
+std::optional<SurfacePoint> Application::LocateShown(const Node& target) const {
+    if (!target.IsActive()) return std::nullopt;
+    const Vec2 centre = target.WorldTransform().Point(target.GetLook().Area().Centre());
     const Vec2 pixel = camera->WorldToDisplay().Point(centre);
     return SurfacePoint{pixel.x, pixel.y};
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "engine/Painter.h"
 #include "engine/Renderer.h"
@@ -21,14 +22,15 @@ public:
     int TargetFrameRate() const override;
     std::optional<SurfacePoint> Locate(const std::string& path) const override;
 
+    // Where the paths into the layer in front of the screens begin.
+    static constexpr std::string_view systemLayerPath = "Kelvo_SystemLayout/";
+
     // The part of Draw that needs no graphics context.
     const DrawList& Paint();
     const Camera& GetCamera() const { return *camera; }
 
 private:
-    static constexpr std::string_view systemLayerPath = "Kelvo_SystemLayout/";
-
-    std::optional<SurfacePoint> LocateShown(const std::string& path) const;
+    std::optional<SurfacePoint> LocateShown(const Node& target) const;
 
     Handle<Camera> camera;
     Painter painter;

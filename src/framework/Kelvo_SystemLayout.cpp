@@ -1,6 +1,11 @@
 #include "framework/Kelvo_SystemLayout.h"
 
+#include <algorithm>
+
+#include "engine/Camera.h"
+#include "engine/TextLayout.h"
 #include "engine/Time.h"
+#include "framework/Kelvo.h"
 #include "framework/Kelvo_ClickEvent.h"
 #include "platform/Device.h"
 
@@ -22,6 +27,55 @@ constexpr std::pair<SaveProblem, const char*> reasons[] = {
     {SaveProblem::WriteFailed, "WriteFailed"},
 };
 
+constexpr float margin = 24;
+
+// In the layout area the notice lies along the top edge, over the screen, until it folds. Its template gives
+// its size there with one line of reason; it grows by any further lines.
+constexpr float noticeTop = Kelvo::baseHeight / 2 - 12;
+// A display held upright leaves room above the layout area. There the notice lies clear of the screen, and
+// larger, so that a phone shows its type as large as a page's.
+constexpr float raisedScale = 2.2f;
+constexpr float raisedWidth = (Kelvo::baseWidth - 2 * margin) / raisedScale;
+// As much room as the larger notice takes with three lines of reason, and its margins.
+constexpr float raisedRoom = 360;
+
+// Within the notice, from its edges.
+constexpr float iconLeft = 38, textLeft = 70, closeRight = 40;
+constexpr float textRoom = textLeft + 80;  // all of the width that is not text
+constexpr float headlineHeight = 30;
+constexpr float headlineMiddle = 24, reasonMiddle = 54;  // below the top edge
+
+// The folded notice sits in the lower left corner of the display, where screens keep only what matters least.
+// Where the display shows little more than the layout area, the mark is the quarter of a disc that lies
+// within the display, tucked into the corner, clear of what screens keep there.
+constexpr float tabRadius = 36;
+constexpr float tabIconSide = 18, tabIconInset = 14;
+
+// The part of the scene that the display shows: the layout area, and any room beside or above and below it.
+Rect ShownArea() {
+    const Vec2 display = Camera::displaySize;
+    const float zoom = std::min(display.x / Kelvo::baseWidth, display.y / Kelvo::baseHeight);
+    return Rect::Around({}, display * (1 / zoom));
+}
+
+bool IsRaised() {
+    return ShownArea().max.y - Kelvo::baseHeight / 2 >= raisedRoom;
+}
+
+void SetFit(Node& node, Vec2 fit) {
+    if (node.GetLook().textStyle.fit == fit) return;
+    Look look = node.GetLook();
+    look.textStyle.fit = fit;
+    node.SetLook(std::move(look));
+}
+
+void SetSize(Node& node, Vec2 size) {
+    if (node.GetLook().size == size) return;
+    Look look = node.GetLook();
+    look.size = size;
+    node.SetLook(std::move(look));
+}
+
 }  // namespace
 
 void Kelvo_SystemLayout::Initialize() {
@@ -31,7 +85,14 @@ void Kelvo_SystemLayout::Initialize() {
     blackOutSR = AddBlackRect("BlackOut", overlayScale, 0);
     blackOutSR->SetColor(Color::Black(0));
     blackOutSR->Hide();
-    Kelvo_ClickEvent::SetOnClickEvent(Find("SaveNotice/Close"), [this] { DismissSaveProblem(); });
+    // A tap anywhere on the notice folds it, so that the next one reaches what it covered.
+    Kelvo_ClickEvent::SetOnClickEvent(Find("SaveNotice"), [this] { FoldNotice(); });
+    Kelvo_ClickEvent::SetOnClickEvent(Find("SaveNotice/Close"), [this] { FoldNotice(); });
+    Kelvo_ClickEvent::SetOnClickEvent(Find("SaveMark"), [this] { OpenNotice(); });
+    noticeSize = Find("SaveNotice").GetLook().size;
+    markIconAt = Find("SaveMark/Icon").Position();
+    PlaceNotice();
+    PlaceMark();
     SaveStatus::Listen([](SaveProblem problem) {
         if (self) self->ShowSaveProblem(problem);
     });
@@ -44,16 +105,91 @@ void Kelvo_SystemLayout::Initialize() {
     StartRoutine(UpdateFPS());
 }
 
-void Kelvo_SystemLayout::ShowSaveProblem(SaveProblem problem) {
-    if (problem != dismissedProblem) dismissedProblem = SaveProblem::None;
-    Node& notice = Find("SaveNotice");
-    notice.Show(problem != SaveProblem::None && problem != dismissedProblem);
-    for (const auto& [reason, name] : reasons) notice.Find("Reason").Find(name).Show(reason == problem);
+void Kelvo_SystemLayout::FitDisplay() {
+    if (!self) return;
+    self->PlaceNotice();
+    self->PlaceMark();
 }
 
-void Kelvo_SystemLayout::DismissSaveProblem() {
-    dismissedProblem = SaveStatus::Current();
+// A reason that is told again, as when the listener is first set, opens nothing.
+void Kelvo_SystemLayout::ShowSaveProblem(SaveProblem problem) {
+    if (problem == shownProblem) return;
+    shownProblem = problem;
+    for (const auto& [reason, name] : reasons) Find("SaveNotice/Reason").Find(name).Show(reason == problem);
+    if (problem != SaveProblem::None) return OpenNotice();
+    noticeShowing.Stop();
     Find("SaveNotice").Hide();
+    Find("SaveMark").Hide();
+}
+
+void Kelvo_SystemLayout::OpenNotice() {
+    Find("SaveMark").Hide();
+    Find("SaveNotice").Show();
+    PlaceNotice();
+    noticeShowing.Stop();
+    noticeShowing = StartRoutine(ShowNoticeFor(noticeTime));
+}
+
+void Kelvo_SystemLayout::FoldNotice() {
+    noticeShowing.Stop();
+    Find("SaveNotice").Hide();
+    Find("SaveMark").Show(shownProblem != SaveProblem::None);
+}
+
+void Kelvo_SystemLayout::PlaceNotice() {
+    Node& notice = Find("SaveNotice");
+    const bool isRaised = IsRaised();
+    const float width = isRaised ? raisedWidth : noticeSize.x;
+    const float scale = isRaised ? raisedScale : 1;
+
+    Node& headline = notice.Find("Headline");
+    Node& reasons = notice.Find("Reason");
+    SetFit(headline, {width - textRoom, headlineHeight});
+    float moreLines = 0;  // the height of the reason's lines after the first
+    for (const auto& reason : reasons.Children()) {
+        SetFit(*reason, {width - textRoom, 0});
+        if (!reason->IsShown()) continue;
+        // In the language of the setting, which the frame's captions follow only once the frame is over.
+        const Look& look = reason->GetLook();
+        const TextLayout text = TextLayout::Of(look.text.Current(), look.textStyle);
+        moreLines = text.bounds.Size().y - text.fontSize;
+    }
+    const float height = noticeSize.y + moreLines;
+    SetSize(notice, {width, height});
+    notice.Find("Icon").SetPosition({iconLeft - width / 2, 0, 0});
+    headline.SetPosition({textLeft - width / 2, height / 2 - headlineMiddle, 0});
+    reasons.SetPosition({textLeft - width / 2, height / 2 - reasonMiddle - moreLines / 2, 0});
+    notice.Find("Close").SetPosition({width / 2 - closeRight, 0, 0});
+
+    const float layoutTop = Kelvo::baseHeight / 2;
+    const float y = isRaised ? (layoutTop + ShownArea().max.y) / 2 : noticeTop - height / 2;
+    notice.SetScale({scale, scale, 1});
+    notice.SetPosition({0, y, notice.Position().z});
+}
+
+void Kelvo_SystemLayout::PlaceMark() {
+    const Rect shown = ShownArea();
+    const Vec2 room = (shown.Size() - Vec2{Kelvo::baseWidth, Kelvo::baseHeight}) * 0.5f;
+    Node& mark = Find("SaveMark");
+    Node& icon = mark.Find("Icon");
+    mark.SetClip(shown);
+    const float markSide = mark.GetLook().size.x;
+    const float scale = IsRaised() ? raisedScale : 1;
+    if (std::max(room.x, room.y) >= (markSide + 2 * margin) * scale) {
+        const float centre = (margin + markSide / 2) * scale;
+        mark.SetScale({scale, scale, 1});
+        mark.SetPosition({shown.min.x + centre, shown.min.y + centre, mark.Position().z});
+        icon.SetScale({1, 1, 1});
+        icon.SetPosition(markIconAt);
+        return;
+    }
+    const float tabScale = tabRadius / (markSide / 2);
+    const float iconScale = tabIconSide / (icon.GetLook().size.x * tabScale);
+    const float iconAt = tabIconInset / tabScale;
+    mark.SetScale({tabScale, tabScale, 1});
+    mark.SetPosition({shown.min.x, shown.min.y, mark.Position().z});
+    icon.SetScale({iconScale, iconScale, 1});
+    icon.SetPosition({iconAt, iconAt, markIconAt.z});
 }
 
 const Caption& Kelvo_SystemLayout::ReasonOf(SaveProblem problem) {
@@ -103,6 +239,14 @@ Routine Kelvo_SystemLayout::BlackInRoutine() {
     Fade("BlackIn", 1, 0);
     co_await Wait(blackOutTime);
     blackOutSR->Hide();
+}
+
+Routine Kelvo_SystemLayout::ShowNoticeFor(float seconds) {
+    for (float shown = 0; shown < seconds; shown += Time::FrameTime()) {
+        co_await NextFrame();
+        PlaceNotice();  // in case the player has chosen the other language, whose lines break elsewhere
+    }
+    FoldNotice();
 }
 
 Routine Kelvo_SystemLayout::UpdateFPS() {

@@ -8,6 +8,8 @@
 class Kelvo_SystemLayout : public Kelvo_Behaviour {
 public:
     static constexpr float blackOutTime = 0.2f;
+    // How long the notice shows in full before it folds into its mark.
+    static constexpr float noticeTime = 6;
 
     void Initialize();
 
@@ -18,19 +20,27 @@ public:
 
     // How the notice words a problem, for whoever tells of one failure.
     static const Caption& ReasonOf(SaveProblem problem);
+    // Places the notice and its mark for the display's present size.
+    static void FitDisplay();
 
 private:
     Node& AddBlackRect(const char* name, Vec3 scale, float y);
     void ShowSaveProblem(SaveProblem problem);
-    void DismissSaveProblem();
+    void OpenNotice();
+    void FoldNotice();
+    void PlaceNotice();
+    void PlaceMark();
     void Fade(const char* tag, float from, float to);
     Routine BlackOutRoutine(Action finishAction);
     Routine BlackInRoutine();
+    Routine ShowNoticeFor(float seconds);
     Routine UpdateFPS();
 
     static inline Handle<Kelvo_SystemLayout> self;
     static inline Handle<Node> blackOutSR;
     Handle<Node> FPSTM;
-    // Stays hidden until saves work again, or fail for another reason.
-    SaveProblem dismissedProblem = SaveProblem::None;
+    SaveProblem shownProblem = SaveProblem::None;
+    RoutineHandle noticeShowing;
+    Vec2 noticeSize;  // in the layout area, with one line of reason
+    Vec3 markIconAt;  // on a whole disc
 };

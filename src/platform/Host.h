@@ -44,9 +44,9 @@ public:
 
     // The centre of the touch area at a scene path, as "Layout_Title/Top/ButtonHistory/ClickTarget".
     // Nothing when there is none, or when a tap there would not reach it now (hidden, covered, or during
-    // a fade). Changes nothing; the end-to-end tests aim and wait with it. The layer in front of the
-    // screens takes no taps, so a path into it, as "Kelvo_SystemLayout/SaveNotice", gives the centre of
-    // what shows there.
+    // a fade). Changes nothing; the end-to-end tests aim and wait with it. A path into the layer in front
+    // of the screens, as "Kelvo_SystemLayout/SaveNotice/Close", may be tapped during a fade; one to a
+    // part of it that takes no taps, as ".../SaveNotice/Headline", gives the centre of what shows there.
     virtual std::optional<SurfacePoint> Locate(const std::string& path) const = 0;
 };
 

@@ -2,8 +2,12 @@
 #include "base/Strings.h"
 #include "driver/DrillSteps.h"
 #include "driver/RingSteps.h"
+#include "driver/TitleSteps.h"
 #include "engine/Pointer.h"
 #include "engine/Scene.h"
+#include "engine/TextLayout.h"
+#include "framework/Kelvo_LayoutController.h"
+#include "framework/Kelvo_SystemLayout.h"
 #include "platform/SaveStatus.h"
 #include "platform/Storage.h"
 #include "screens/rangeeditor/EditorTest.h"
@@ -20,17 +24,25 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string notice = "Kelvo_SystemLayout/SaveNotice";
+const std::string mark = "Kelvo_SystemLayout/SaveMark";
+
+constexpr SaveProblem everyProblem[] = {SaveProblem::DiskFull,       SaveProblem::FolderReadOnly,
+                                        SaveProblem::FileUnreadable, SaveProblem::BrowserFull,
+                                        SaveProblem::BrowserRefuses, SaveProblem::WriteFailed};
 
 class SaveNotice : public EditorTest {
 protected:
     static Node& Notice() { return Scene::Root().Find(notice); }
+    static Node& Mark() { return Scene::Root().Find(mark); }
+    static bool IsOpen() { return Notice().IsActive(); }
+    static bool IsFolded() { return Mark().IsActive() && !Notice().IsActive(); }
 
-    // The reason that shows, or nothing while the notice is hidden.
+    // The reason that the notice tells, open or folded; nothing while saves work.
     static std::string Shown() {
-        if (!Notice().IsActive()) return "";
+        if (!Notice().IsActive() && !Mark().IsActive()) return "";
         std::string shown;
         for (const auto& reason : Notice().Find("Reason").Children()) {
-            if (reason->IsActive()) shown += (shown.empty() ? "" : " and ") + reason->Name();
+            if (reason->IsShown()) shown += (shown.empty() ? "" : " and ") + reason->Name();
         }
         return shown;
     }
@@ -38,6 +50,8 @@ protected:
     static std::string ShownText() {
         return Notice().Find("Headline").Text() + " " + Notice().Find("Reason").Find(Shown()).Text();
     }
+
+    static Rect AreaOf(const Node& node) { return node.WorldTransform().Bounds(node.GetLook().Area()); }
 
     // As the score panel shows it: hands, then the share of right answers.
     std::string AnsweredHands() const { return std::string(Split(TextAt("UI/Left/Data/Data"), '\n')[0]); }
@@ -70,26 +84,20 @@ TEST_F(SaveNotice, AFullDiskIsToldInTheDrillWhichGoesOnAndTheNoticeGoesWithTheNe
     EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("保存できません")));
 }
 
-TEST_F(SaveNotice, ALockedFolderIsToldAtTheTitleAndTapsGoThroughTheNotice) {
+TEST_F(SaveNotice, ALockedFolderIsToldAtTheTitleUntilASaveWorks) {
     ObeyFilePermissions();
     LockFolder(true);
     LaunchIn("Japanese");
     EXPECT_EQ(Shown(), "FolderReadOnly");
     EXPECT_EQ(ShownText(), "プレイの記録が保存されていません。 データの保存先に書き込めません。");
 
-    // The top row of the grid lies partly under the notice.
     GoTo(Screens::rangeMake);
-    const Rect area = Notice().WorldTransform().Bounds(Notice().GetLook().Area());
-    const std::string covered = Cell("A9s") + "/ClickTarget";
-    ASSERT_TRUE(area.Contains(CentreOf(covered)));
-    const Color before = At(Cell("A9s") + "/Base").GetColor();
-    Tap(covered);
-    EXPECT_NE(At(Cell("A9s") + "/Base").GetColor(), before);
-
+    TapCell("72o");
     Push("Buttons/Save");
     LockFolder(false);
     Push("Buttons/Save");
     EXPECT_EQ(Shown(), "");
+    EXPECT_FALSE(IsOpen() || Mark().IsActive());
     EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("保存できません")));
 }
 
@@ -192,6 +200,234 @@ TEST_F(SaveNotice, WhatWaitsIsTriedOnceMoreOnQuitting) {
     TakeErrors();
 }
 
+// A control that lies under the open notice, and what shows whether a tap has reached it.
+struct Covered {
+    const char* what;
+    std::function<void(SaveNotice&)> reach;
+    std::string control;
+    std::function<std::string(const SaveNotice&)> state;
+};
+
+TEST_F(SaveNotice, ATapOnItReachesNothingUnderItAndFoldsIt) {
+    const auto colorOf = [](const Node& node) {
+        const Color color = node.GetColor();
+        return testing::PrintToString(std::vector{color.r, color.g, color.b, color.a});
+    };
+    const Covered cases[] = {
+        {"a cell of the editor's top row", [](SaveNotice& test) { test.GoTo(Screens::rangeMake); },
+         Cell("A9s") + "/ClickTarget",
+         [&](const SaveNotice& test) { return colorOf(test.At(Cell("A9s") + "/Base")); }},
+        {"the heads-up tab of a seat screen",
+         [](SaveNotice& test) {
+             test.GoTo(Screens::title);
+             TitleSteps::ReachMenu(test);
+             test.Tap("Top/ButtonPreFlopTraining/ClickTarget");
+         },
+         TitleSteps::Tab(2),
+         [](const SaveNotice& test) {
+             return testing::PrintToString(test.IsVisible("PositionSelect/PlayerCount/HU/Tab_On"));
+         }},
+    };
+    LaunchIn("English");
+    for (const auto& [what, reach, control, state] : cases) {
+        SCOPED_TRACE(what);
+        reach(*this);
+        SaveStatus::Set(SaveProblem::DiskFull);
+        RunFor(1);
+        ASSERT_TRUE(AreaOf(Notice()).Contains(CentreOf(control)));
+        const std::string before = state(*this);
+        TapAt(CentreOf(control));
+        EXPECT_EQ(state(*this), before) << "the tap went through";
+        EXPECT_TRUE(IsFolded());
+        Tap(control);
+        EXPECT_NE(state(*this), before);
+        SaveStatus::Set(SaveProblem::None);
+    }
+}
+
+TEST_F(SaveNotice, ItFoldsAfterAWhileIntoAMarkThatOpensItAndANewReasonOpensItToo) {
+    LaunchIn("English");
+    SaveStatus::Set(SaveProblem::DiskFull);
+    RunFor(Kelvo_SystemLayout::noticeTime - 1);
+    EXPECT_TRUE(IsOpen());
+    RunFor(2);
+    EXPECT_TRUE(IsFolded());
+    EXPECT_EQ(Shown(), "DiskFull");
+
+    Tap(mark);
+    EXPECT_TRUE(IsOpen());
+    EXPECT_EQ(Shown(), "DiskFull");
+    Tap(notice + "/Close");
+    EXPECT_TRUE(IsFolded());
+
+    SaveStatus::Set(SaveProblem::WriteFailed);
+    EXPECT_TRUE(IsOpen());
+    EXPECT_EQ(Shown(), "WriteFailed");
+    SaveStatus::Set(SaveProblem::None);
+    EXPECT_FALSE(IsOpen() || Mark().IsActive());
+}
+
+TEST_F(SaveNotice, ItsMarkTakesTapsInFrontOfAFadeAndAPopup) {
+    Launch();  // a first start asks for the language
+    SaveStatus::Set(SaveProblem::DiskFull);
+    Tap(notice);
+    ASSERT_TRUE(IsVisible("Popup_SelectLanguage"));
+    Tap(mark);
+    EXPECT_TRUE(IsOpen());
+    Tap(notice + "/Close");
+    RunFor(1);
+
+    Kelvo_LayoutController::ChangeLayout(Screens::setting);
+    RunFrames(1);
+    ASSERT_TRUE(Kelvo_SystemLayout::IsFading());
+    EXPECT_TRUE(CanTap(mark));
+    TapNow(mark);
+    EXPECT_TRUE(IsOpen());
+    AwaitScreen(Screens::setting);
+}
+
+TEST_F(SaveNotice, ItsCloseButtonFoldsItUntilAnotherFailure) {
+    LaunchIn("English");
+    DrillSteps::Start(*this, {.position = 1});
+    const auto failedAnswer = [&] {
+        const FullDisk fullDisk;
+        AnswerFold();
+    };
+    failedAnswer();
+    Tap(notice + "/Close");
+    EXPECT_TRUE(IsFolded());
+    failedAnswer();
+    EXPECT_TRUE(IsFolded()) << "the same failure again";
+    AnswerFold();
+    EXPECT_EQ(Shown(), "");
+    failedAnswer();
+    EXPECT_TRUE(IsOpen()) << "a new failure after a save that worked";
+    TakeErrors();
+}
+
+// The displays of a desktop window, a phone held sideways and one held upright.
+const Vec2 displays[] = {{1280, 720}, {844, 390}, {390, 844}};
+
+// The screens with the most in their corners.
+const std::pair<const char*, std::function<void(SaveNotice&)>> screens[] = {
+    {"the menu", [](SaveNotice& test) { TitleSteps::ReachMenu(test); }},
+    {"a seat screen",
+     [](SaveNotice& test) {
+         test.GoTo(Screens::title);
+         TitleSteps::ReachMenu(test);
+         test.Tap("Top/ButtonTraining/ClickTarget");
+     }},
+    {"a drill",
+     [](SaveNotice& test) {
+         test.GoTo(Screens::title);
+         DrillSteps::Start(test, {.position = 1});
+     }},
+    {"the ring game",
+     [](SaveNotice& test) {
+         test.GoTo(Screens::title);
+         RingSteps::Start(test, 6, 1);
+     }},
+    {"the editor", [](SaveNotice& test) { test.GoTo(Screens::rangeMake); }},
+    {"the hand history", [](SaveNotice& test) { test.GoTo(Screens::handHistory); }},
+    {"the settings", [](SaveNotice& test) { test.GoTo(Screens::setting); }},
+};
+
+TEST_F(SaveNotice, FoldedItKeepsEveryControlWithinReachOnEveryDisplay) {
+    const Rect layoutArea = Rect::Around({}, {1280, 720});
+    for (const Vec2 display : displays) {
+        Launch(display);
+        for (const auto& [name, reach] : screens) {
+            SCOPED_TRACE(testing::Message() << name << " at " << display.x << "x" << display.y);
+            reach(*this);
+            SaveStatus::Set(SaveProblem::DiskFull);
+            Tap(notice);
+            ASSERT_TRUE(IsFolded());
+            const std::vector<HitShape> shapes = Pointer::HitShapes();
+            const auto isMark = [](const HitShape& shape) { return shape.node.Get() == &Mark(); };
+            const auto markShape = std::find_if(shapes.begin(), shapes.end(), isMark);
+            ASSERT_NE(markShape, shapes.end()) << "the mark lies outside the display";
+            const Rect area = markShape->area;
+            const bool hasRoom = display != displays[0];
+            EXPECT_TRUE(!hasRoom || area.Overlap(layoutArea).IsEmpty()) << "the mark lies in the layout area";
+            for (const HitShape& shape : shapes) {
+                if (isMark(shape) || shape.area.Overlap(area).IsEmpty()) continue;
+                EXPECT_EQ(Pointer::NodeAt(shapes, shape.area.Centre()), shape.node.Get())
+                    << shape.node->Path();
+            }
+            Tap(mark);
+            EXPECT_TRUE(IsOpen());
+            SaveStatus::Set(SaveProblem::None);
+        }
+        Quit();
+    }
+}
+
+class SaveNoticeType : public SaveNotice, public testing::WithParamInterface<std::string> {};
+IN_BOTH_LANGUAGES(SaveNoticeType);
+
+// A phone held upright shows the layout area 390 pixels wide, with room above and below it.
+TEST_P(SaveNoticeType, OnAnUprightPhoneItLiesAboveTheGameInTypeOfTwelvePixelsOrMore) {
+    constexpr float layoutTop = 360;
+    constexpr float leastPixels = 12;
+    UserData::SetLocalizeSetting(GetParam());
+    Launch({390, 844});
+    const float zoom = App().GetCamera().WorldToDisplay().xAxis.x;
+    const float displayTop = 844 / 2 / zoom;
+    for (const SaveProblem problem : everyProblem) {
+        SaveStatus::Set(problem);
+        SCOPED_TRACE(Shown());
+        const Rect area = AreaOf(Notice());
+        EXPECT_GE(area.min.y, layoutTop);
+        EXPECT_LE(area.max.y, displayTop);
+        EXPECT_LE(area.max.x, 640);
+        EXPECT_GE(area.min.x, -640);
+        for (const Node* text : {&Notice().Find("Headline"), &Notice().Find("Reason/" + Shown())}) {
+            EXPECT_GE(text->GetTextLayout().fontSize * text->WorldTransform().xAxis.x * zoom, leastPixels);
+            const Rect bounds = text->WorldTransform().Bounds(text->GetTextLayout().bounds);
+            EXPECT_EQ(bounds.Overlap(area), bounds) << "the text runs out of the notice";
+        }
+        SaveStatus::Set(SaveProblem::None);
+    }
+}
+
+// Choosing a language saves a setting, which fails again in the same way.
+TEST_F(SaveNotice, OnAnUprightPhoneItsReasonStaysWithinItInTheLanguageChosenMeanwhile) {
+    ObeyFilePermissions();
+    LockFolder(true);
+    UserData::SetLocalizeSetting("Japanese");
+    Launch({390, 844});
+    ASSERT_EQ(Shown(), "FolderReadOnly");
+    ASSERT_TRUE(IsOpen());
+    const Node& reason = Notice().Find("Reason/FolderReadOnly");
+    const float oneLine = reason.GetTextLayout().bounds.Size().y;
+    UserData::SetLocalizeSetting("English");
+    RunFrames(1);
+    ASSERT_EQ(Shown(), "FolderReadOnly");
+    ASSERT_GT(reason.GetTextLayout().bounds.Size().y, oneLine) << "English takes two lines";
+    const Rect bounds = reason.WorldTransform().Bounds(reason.GetTextLayout().bounds);
+    EXPECT_EQ(bounds.Overlap(AreaOf(Notice())), bounds);
+    TakeErrors();
+}
+
+// Type of 20 units, as everywhere, and never out of the notice.
+TEST_P(SaveNoticeType, OverTheGameItsTypeIsFullSize) {
+    constexpr float leastSize = 20;
+    UserData::SetLocalizeSetting(GetParam());
+    for (const Vec2 display : {displays[0], displays[1]}) {
+        Launch(display);
+        for (const SaveProblem problem : everyProblem) {
+            SaveStatus::Set(problem);
+            SCOPED_TRACE(Shown());
+            const Node& reason = Notice().Find("Reason/" + Shown());
+            EXPECT_GE(reason.GetTextLayout().fontSize, leastSize);
+            const Rect bounds = reason.WorldTransform().Bounds(reason.GetTextLayout().bounds);
+            EXPECT_EQ(bounds.Overlap(AreaOf(Notice())), bounds);
+            SaveStatus::Set(SaveProblem::None);
+        }
+        Quit();
+    }
+}
+
 using SaveNoticeLooks = BothLanguages;
 IN_BOTH_LANGUAGES(SaveNoticeLooks);
 
@@ -203,32 +439,8 @@ TEST_P(SaveNoticeLooks, OverTheTitleAndADrill) {
     SaveStatus::Set(SaveProblem::BrowserRefuses);
     DrillSteps::AwaitQuestion(*this);
     Screenshot("save-notice-drill");
-}
-
-TEST_F(SaveNotice, OnlyItsCloseButtonTakesATouchAndItStaysClosedUntilSavesWorkAgain) {
-    LaunchIn("English");
-    DrillSteps::Start(*this, {.position = 1});
-    const auto failedAnswer = [&] {
-        const FullDisk fullDisk;
-        AnswerFold();
-    };
-    failedAnswer();
-    RunFrames(1);
-    const Node& close = Notice().Find("Close");
-    for (const HitShape& shape : Pointer::HitShapes()) {
-        for (const Node* node = shape.node.Get(); node && node != &close; node = node->Parent())
-            EXPECT_NE(node, &Notice()) << shape.node->Name();
-    }
-
-    RunFor(1);
-    TapAt(close.WorldTransform().Point(close.GetLook().Area().Centre()));
-    EXPECT_EQ(Shown(), "");
-    failedAnswer();
-    EXPECT_EQ(Shown(), "") << "the same failure again";
-    AnswerFold();
-    failedAnswer();
-    EXPECT_EQ(Shown(), "DiskFull") << "a new failure after a save that worked";
-    TakeErrors();
+    Tap(notice + "/Close");
+    Screenshot("save-notice-folded");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ import { basename, join } from 'node:path';
 import { test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { gzipSync } from 'node:zlib';
-import { openBrowser, PageGame } from '../harness/PageGame.js';
+import { openBrowser, PageGame, phone } from '../harness/PageGame.js';
 import { cell, openEditor, saveAndExpect } from '../harness/rangeEditor.js';
 import { built, startServer, temporaryFolder, until } from '../harness/support.js';
 
@@ -169,6 +169,7 @@ const storageFaults = {
     },
 };
 const saveNotice = 'Kelvo_SystemLayout/SaveNotice';
+const saveMark = 'Kelvo_SystemLayout/SaveMark';
 const browserRefuses = `${saveNotice}/Reason/BrowserRefuses`;
 
 for (const [fault, script] of Object.entries(storageFaults)) {
@@ -178,6 +179,9 @@ for (const [fault, script] of Object.entries(storageFaults)) {
         await game.waitFor(browserRefuses);
         await game.tap(`${saveNotice}/Close`);
         await game.waitUntilGone(saveNotice);
+        await game.tap(saveMark);
+        await game.waitFor(browserRefuses);
+        await game.tap(`${saveNotice}/Close`);
         await game.tap('Layout_Title/Popup_SelectLanguage/ButtonClose/ClickTarget');
         await game.tap('Layout_Title/Popup_Promotion/ButtonClose/ClickTarget');
         assertOnlyFailedSaves(game.takeErrors());
@@ -215,11 +219,30 @@ test('the editor calls a range saved only once the browser has kept it', async (
     });
     await saveAndExpect(game, { AA: 'R' });
     await game.waitUntilGone(saveNotice);
+    await game.waitUntilGone(saveMark);
     await push('Button_Exit');
     await game.waitFor('Popup_CustomNotice/ButtonOK/ClickTarget');
     await game.restart();
     await game.waitForPreference('OriginalRange_1_Open_1', JSON.stringify({ baseAction: { AA: 'R' }, raisePercent: {} }));
     assert.deepEqual(game.takeErrors(), []);
+});
+
+test('held upright, the notice lies above the game, and its mark below the hint to turn', async (t) => {
+    const upright = { ...phone, viewport: { width: 390, height: 844 } };
+    const browser = await openBrowser(t, upright);
+    await browser.addInitScript(storageFaults['is full']);
+    const game = await PageGame.open(t, browser, await startServer(t));
+    const gameTop = (upright.viewport.height - (upright.viewport.width * 9) / 16) / 2;
+    for (const part of ['Headline', 'Reason/BrowserRefuses', 'Close'])
+        assert.ok((await game.waitFor(`${saveNotice}/${part}`)).y < gameTop, part);
+    await game.screenshot('page-unsaved-upright');
+
+    await game.tap(`${saveNotice}/Close`);
+    const mark = await game.waitFor(saveMark);
+    const hint = await game.page.locator('#turn').boundingBox();
+    assert.ok(mark.y > hint.y + hint.height);
+    await game.screenshot('page-unsaved-upright-folded');
+    assertOnlyFailedSaves(game.takeErrors());
 });
 
 // Puts `records` into the page's database before the page opens, and notes the console's warnings.

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/Scene.h"
+#include "platform/SaveStatus.h"
 #include "platform/Storage.h"
 #include "store/UserData.h"
 #include "support/Offscreen.h"
@@ -18,7 +20,35 @@ void AppTest::Restart() {
     Launch();
 }
 
+namespace {
+
+// Lays the notice of a failed save over the screen while it is painted, open or folded, when
+// DEXHALL_SCREENSHOT_NOTICE asks for it; unless saves fail already.
+class NoticeOnTop {
+public:
+    NoticeOnTop() {
+        const char* const look = std::getenv("DEXHALL_SCREENSHOT_NOTICE");
+        if (!look || SaveStatus::Current() != SaveProblem::None) return;
+        isLaid = true;
+        SaveStatus::Set(SaveProblem::FileUnreadable);
+        if (std::string_view(look) != "folded") return;
+        Scene::Root().Find("Kelvo_SystemLayout/SaveNotice").Hide();
+        Scene::Root().Find("Kelvo_SystemLayout/SaveMark").Show();
+    }
+    NoticeOnTop(const NoticeOnTop&) = delete;
+    NoticeOnTop& operator=(const NoticeOnTop&) = delete;
+    ~NoticeOnTop() {
+        if (isLaid) SaveStatus::Set(SaveProblem::None);
+    }
+
+private:
+    bool isLaid = false;
+};
+
+}  // namespace
+
 void AppTest::Screenshot(const std::string& name) {
+    const NoticeOnTop notice;
     App().Paint();
     EXPECT_THAT(Warnings(), testing::Each(testing::Not(testing::StartsWith("Font:")))) << name;
 

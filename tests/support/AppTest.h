@@ -14,7 +14,8 @@ protected:
     std::string TextAt(const std::string& path) const { return At(path).Text(); }
 
     // Paints the screen, and fails when the font lacks one of its characters. With DEXHALL_SCREENSHOTS set to
-    // a folder it also saves the picture there, at DEXHALL_SCREENSHOT_SIZE (as 844x390) if that is set.
+    // a folder it also saves the picture there, at DEXHALL_SCREENSHOT_SIZE (as 844x390) if that is set. With
+    // DEXHALL_SCREENSHOT_NOTICE set to "open" or "folded" the notice of a failed save lies over the screen.
     void Screenshot(const std::string& name);
 };
 

@@ -85,6 +85,7 @@ for (const [fault, { wrapper, reason }] of Object.entries(faults)) {
         await game.waitForPreference('BootCount', 1);
         await game.tap(english);
         await game.waitUntilGone('Kelvo_SystemLayout/SaveNotice');
+        await game.waitUntilGone('Kelvo_SystemLayout/SaveMark');
         await game.waitForPreference('LocalizeSetting', 'English');
         for (const error of game.takeErrors()) assert.match(error, /保存できません/);
     });

@@ -1,5 +1,6 @@
 #include "driver/Driver.h"
 
+#include "engine/Scene.h"
 #include "framework/Kelvo_LayoutController.h"
 #include "framework/Kelvo_SystemLayout.h"
 #include "platform/headless/Headless.h"
@@ -53,17 +54,24 @@ void Driver::GoTo(const std::string& layoutName) {
     AwaitScreen(layoutName);
 }
 
+bool Driver::IsInFront(const std::string& path) {
+    return path.starts_with(Application::systemLayerPath);
+}
+
 std::string Driver::FromScreenRoot(const std::string& path) const {
-    const bool startsAtRoot = Kelvo_LayoutController::TF->TryFind(path.substr(0, path.find('/')));
+    const bool startsAtRoot =
+        IsInFront(path) || Kelvo_LayoutController::TF->TryFind(path.substr(0, path.find('/')));
     return startsAtRoot ? path : Kelvo_LayoutController::activeLayoutName + "/" + path;
 }
 
 Node& Driver::At(const std::string& path) const {
-    return Kelvo_LayoutController::TF->Find(FromScreenRoot(path));
+    return IsInFront(path) ? Scene::Root().Find(path)
+                           : Kelvo_LayoutController::TF->Find(FromScreenRoot(path));
 }
 
 bool Driver::IsVisible(const std::string& path) const {
-    const Node* const node = Kelvo_LayoutController::TF->TryFind(FromScreenRoot(path));
+    const Node* const node = IsInFront(path) ? Scene::Root().TryFind(path)
+                                             : Kelvo_LayoutController::TF->TryFind(FromScreenRoot(path));
     return node && node->IsActive();
 }
 

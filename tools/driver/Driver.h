@@ -8,8 +8,9 @@
 
 #include "app/Application.h"
 
-// Paths start at the current screen ("Top/ButtonHistory/ClickTarget") or at an open popup's name
-// ("Popup_NumberEdit/ButtonOK/ClickTarget"). Points are in layout units. What cannot be done throws.
+// Paths start at the current screen ("Top/ButtonHistory/ClickTarget"), at an open popup's name
+// ("Popup_NumberEdit/ButtonOK/ClickTarget") or at the layer in front ("Kelvo_SystemLayout/SaveMark").
+// Points are in layout units. What cannot be done throws.
 class Driver {
 public:
     static constexpr double frameTime = 1.0 / 60;
@@ -61,6 +62,7 @@ public:
     void Send(PointerEvent::Kind kind, Vec2 point);
 
 private:
+    static bool IsInFront(const std::string& path);
     std::string FromScreenRoot(const std::string& path) const;
 
     std::optional<Application> application;
