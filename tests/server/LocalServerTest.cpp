@@ -256,6 +256,12 @@ TEST_F(Server, RefusesFormsOfManyFieldsAndHoldsOnlyAFewLargeOnesAtOnce) {
                                        "application/x-www-form-urlencoded");
     ASSERT_TRUE(emptyFields);
     EXPECT_EQ(emptyFields->status, 400);
+    const auto namelessPart = httplib::Client(server->Origin())
+                                  .Post(logFolder + "receiver.php",
+                                        "--XX\r\nContent-Disposition: form-data\r\n\r\nhello\r\n--XX--\r\n",
+                                        "multipart/form-data; boundary=XX");
+    ASSERT_TRUE(namelessPart) << "the server is still there";
+    EXPECT_EQ(namelessPart->status, 400);
 
     // Two uploads of the largest size fill what the server holds at once, until they end.
     const std::string largeUpload = fmt::format(
@@ -268,9 +274,13 @@ TEST_F(Server, RefusesFormsOfManyFieldsAndHoldsOnlyAFewLargeOnesAtOnce) {
         uploaders.push_back(std::make_unique<RawClient>(server->Origin(), AnotherDevice(i)));
         uploaders.back()->Send(largeUpload);
     }
-    // Nothing tells when the server has read the second; it answers the third only after that.
+    // Once the server holds both, it refuses even a small upload.
+    const auto refused = [&] {
+        return Post({{"sessionId", "1"}, {"log", "small"}}).error.find("status 503");
+    };
+    for (const auto giveUp = Clock::now() + 5s; refused() == std::string::npos && Clock::now() < giveUp;)
+        std::this_thread::sleep_for(50ms);
     RawClient third(server->Origin(), AnotherDevice(2));
-    std::this_thread::sleep_for(200ms);
     third.Send(largeUpload);
     EXPECT_TRUE(third.AwaitReceived(" 503 ", 1s));
     EXPECT_TRUE(AnotherDeviceIsServed());

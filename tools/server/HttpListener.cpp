@@ -219,6 +219,8 @@ struct HttpListener::Callbacks {
     static MHD_Result Field(void* state, MHD_ValueKind, const char* name, const char*, const char*,
                             const char*, const char* data, uint64_t, std::size_t size) {
         auto& form = static_cast<Arrival*>(state)->request.form;
+        // A part of a form may come without a name, which no reader asks for.
+        if (!name) return MHD_NO;
         if (form.size() >= maxFormFields && !form.contains(name)) return MHD_NO;
         form[name].append(data, size);
         return MHD_YES;

@@ -7,8 +7,6 @@
 #include <map>
 #include <random>
 
-#include "server/ServedFolder.h"
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -19,6 +17,12 @@ constexpr const char* logExtension = ".handlog";
 std::string RandomId() {
     std::random_device entropy;
     return fmt::format("{:08x}{:08x}", entropy(), entropy());
+}
+
+constexpr std::size_t idLength = 16;
+
+bool IsId(std::string_view id) {
+    return id.size() == idLength && id.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
 std::string FileName(const LogStore::Ids& ids) {
@@ -59,9 +63,14 @@ LogStore::Ids LogStore::Add(const std::string& log) {
     return ids;
 }
 
+// The ids are checked to be such as Add makes, so the name is looked up at once however full the folder is,
+// and leads nowhere else.
 std::optional<fs::path> LogStore::Find(const Ids& ids) const {
-    const std::lock_guard lock(mutex);
-    return ServedFolder(folder).Find(FileName(ids));
+    if (!IsId(ids.first) || !IsId(ids.second)) return std::nullopt;
+    const fs::path file = folder / FileName(ids);
+    std::error_code error;
+    if (!fs::is_regular_file(fs::symlink_status(file, error))) return std::nullopt;
+    return file;
 }
 
 void LogStore::MakeRoom() {
