@@ -93,8 +93,8 @@ void Kelvo_SystemLayout::Initialize() {
     markIconAt = Find("SaveMark/Icon").Position();
     PlaceNotice();
     PlaceMark();
-    SaveStatus::Listen([](SaveProblem problem) {
-        if (self) self->ShowSaveProblem(problem);
+    SaveStatus::Listen([](SaveProblem problem, bool isNews) {
+        if (self) self->ShowSaveProblem(problem, isNews);
     });
 
     if (!Device::isDebugBuild) return;
@@ -111,15 +111,23 @@ void Kelvo_SystemLayout::FitDisplay() {
     self->PlaceMark();
 }
 
-// A reason that is told again, as when the listener is first set, opens nothing.
-void Kelvo_SystemLayout::ShowSaveProblem(SaveProblem problem) {
+// Only a reason that the player has not been told opens the notice. Another that still stands, once a newer
+// one has gone, takes its place as it is, open or folded.
+void Kelvo_SystemLayout::ShowSaveProblem(SaveProblem problem, bool isNews) {
     if (problem == shownProblem) return;
     shownProblem = problem;
     for (const auto& [reason, name] : reasons) Find("SaveNotice/Reason").Find(name).Show(reason == problem);
-    if (problem != SaveProblem::None) return OpenNotice();
-    noticeShowing.Stop();
-    Find("SaveNotice").Hide();
-    Find("SaveMark").Hide();
+    if (problem == SaveProblem::None) {
+        noticeShowing.Stop();
+        Find("SaveNotice").Hide();
+        Find("SaveMark").Hide();
+    } else if (isNews) {
+        OpenNotice();
+    } else if (Find("SaveNotice").IsShown()) {
+        PlaceNotice();
+    } else {
+        Find("SaveMark").Show();
+    }
 }
 
 void Kelvo_SystemLayout::OpenNotice() {

@@ -25,7 +25,7 @@ public:
 
 private:
     Node& AddBlackRect(const char* name, Vec3 scale, float y);
-    void ShowSaveProblem(SaveProblem problem);
+    void ShowSaveProblem(SaveProblem problem, bool isNews);
     void OpenNotice();
     void FoldNotice();
     void PlaceNotice();

@@ -1,22 +1,38 @@
 #include "platform/SaveStatus.h"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
 
-SaveProblem current = SaveProblem::None;
-std::function<void(SaveProblem)> listener;
+// Oldest first.
+std::vector<SaveProblem> standing;
+SaveStatus::Listener listener;
+
+bool Holds(const std::vector<SaveProblem>& problems, SaveProblem problem) {
+    return std::find(problems.begin(), problems.end(), problem) != problems.end();
+}
 
 }  // namespace
 
 SaveProblem SaveStatus::Current() {
-    return current;
+    return standing.empty() ? SaveProblem::None : standing.back();
+}
+
+void SaveStatus::Set(const std::vector<SaveProblem>& now) {
+    const SaveProblem before = Current();
+    std::erase_if(standing, [&](SaveProblem problem) { return !Holds(now, problem); });
+    bool isNews = false;
+    for (const SaveProblem problem : now) {
+        if (problem == SaveProblem::None || Holds(standing, problem)) continue;
+        standing.push_back(problem);
+        isNews = true;
+    }
+    if (Current() != before && listener) listener(Current(), isNews);
 }
 
 void SaveStatus::Set(SaveProblem problem) {
-    if (problem == current) return;
-    current = problem;
-    if (listener) listener(current);
+    Set(std::vector<SaveProblem>{problem});
 }
 
 SaveProblem SaveStatus::OfError(int error) {
@@ -33,7 +49,8 @@ SaveProblem SaveStatus::OfError(int error) {
     }
 }
 
-void SaveStatus::Listen(std::function<void(SaveProblem)> newListener) {
+void SaveStatus::Listen(Listener newListener) {
     listener = std::move(newListener);
-    if (listener) listener(current);
+    // Whatever stands is news to a new listener.
+    if (listener) listener(Current(), Current() != SaveProblem::None);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 enum class SaveProblem {
     None,
@@ -17,15 +18,22 @@ enum class SaveProblem {
 
 namespace SaveStatus {
 
+// The reason that began to stand last of those that stand; None once nothing waits to be saved and no file
+// is kept unread.
 SaveProblem Current();
 
-// None once nothing waits to be saved and no file is kept unread.
+// The reasons that stand now, in any order. One that stood already keeps its place, however often it is
+// told again, so that a retry that fails in the same way is no news.
+void Set(const std::vector<SaveProblem>& standing);
+// The one reason that stands, or none.
 void Set(SaveProblem problem);
 
 // The problem that the errno of a failed write stands for.
 SaveProblem OfError(int error);
 
-// Called at once, and after every change. One listener at a time; an empty function removes it.
-void Listen(std::function<void(SaveProblem)> listener);
+// Told whenever the current reason changes, and at once. `isNews` when that reason has only now begun to
+// stand, and so has not been told before. One listener at a time; an empty function removes it.
+using Listener = std::function<void(SaveProblem problem, bool isNews)>;
+void Listen(Listener listener);
 
 }  // namespace SaveStatus

@@ -13,11 +13,14 @@
 #include <map>
 #include <random>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "base/Log.h"
 #include "base/Strings.h"
+#include "platform/CopyTracker.h"
 #include "platform/Pending.h"
+#include "platform/SaveQueue.h"
 #include "platform/SaveStatus.h"
 
 namespace {
@@ -38,30 +41,66 @@ constexpr int temporaryNameAttempts = 100;
 // cannot steer a read or a write to a file elsewhere.
 constexpr int savedFileFlags = O_NOFOLLOW | O_CLOEXEC;
 
-class File {
+// A descriptor that closes with its owner.
+class Descriptor {
 public:
-    File(int folder, const std::string& name, int flags)
+    Descriptor() = default;
+    explicit Descriptor(int descriptor) : descriptor(descriptor) {}
+    Descriptor(int folder, const std::string& name, int flags)
         : descriptor(openat(folder, name.c_str(), flags, fileMode)) {}
-    File(const File&) = delete;
-    File& operator=(const File&) = delete;
-    ~File() {
+    Descriptor(Descriptor&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(descriptor, other.descriptor);
+        return *this;
+    }
+    ~Descriptor() {
         if (IsOpen()) close(descriptor);
     }
 
     bool IsOpen() const { return descriptor >= 0; }
+    int Get() const { return descriptor; }
 
-    const int descriptor;
+private:
+    int descriptor = -1;
 };
 
-std::string dataFolder;
-std::optional<File> folderFile;
+// Why a file was not saved. A file's own failure is that something else stands in its place, or that it
+// could not be read; such a file is kept as it is for the rest of the run. Any other failure is the device's,
+// and the files that wait behind it wait on.
+struct Failure {
+    SaveProblem problem;
+    std::string reason;
+    bool isFilesOwn = false;
+};
+
+// What the latest Write left, for Kept and Holds.
+struct LatestWrite {
+    std::string name;
+    SaveProblem problem = SaveProblem::None;
+    int change = 0;
+    bool isHeld = false;
+};
+
+// All that one opened folder knows; Open begins it anew.
+struct OpenFolder {
+    std::string path;
+    Descriptor folder;
+    std::set<std::string> unreadableFiles;
+    std::set<std::string> damagedFilesWithoutCopy;
+    std::set<std::string> damagedParts;
+    SaveQueue waiting;
+    double secondsSinceAttempt = 0;
+    // Each file's failure is logged once, and again only for another reason.
+    std::map<std::string, std::string> reportedFailures;
+    CopyTracker copies;
+    LatestWrite latestWrite;
+};
+
+OpenFolder state;
 int openCount = 0;
-std::set<std::string> unreadableFiles;
-std::set<std::string> damagedFilesWithoutCopy;
-std::set<std::string> damagedParts;
 
 int FolderDescriptor() {
-    return folderFile ? folderFile->descriptor : -1;
+    return state.folder.Get();
 }
 
 // What a saved file's place holds when it is no file of its own.
@@ -74,13 +113,13 @@ int ErrorOfKind(mode_t mode) {
 
 int ReadWhole(const std::string& name, std::string& bytes) {
     // A pipe in the file's place would block the game until someone wrote to it.
-    const File file(FolderDescriptor(), name, O_RDONLY | O_NONBLOCK | savedFileFlags);
+    const Descriptor file(FolderDescriptor(), name, O_RDONLY | O_NONBLOCK | savedFileFlags);
     struct stat status;
-    if (!file.IsOpen() || fstat(file.descriptor, &status) != 0) return errno;
+    if (!file.IsOpen() || fstat(file.Get(), &status) != 0) return errno;
     if (!S_ISREG(status.st_mode)) return ErrorOfKind(status.st_mode);
     bytes.reserve(status.st_size);
     char chunk[readChunk];
-    for (ssize_t count; (count = read(file.descriptor, chunk, sizeof chunk)) != 0;) {
+    for (ssize_t count; (count = read(file.Get(), chunk, sizeof chunk)) != 0;) {
         if (count > 0) bytes.append(chunk, count);
         if (count < 0 && errno != EINTR) return errno;
     }
@@ -110,13 +149,13 @@ bool IsTemporaryName(std::string_view name) {
            name.find_first_not_of(temporaryLetters, temporaryPrefix.size()) == std::string_view::npos;
 }
 
-int WriteAndFlush(const File& file, std::string_view bytes) {
+int WriteAndFlush(const Descriptor& file, std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t count = write(file.descriptor, bytes.data(), bytes.size());
+        const ssize_t count = write(file.Get(), bytes.data(), bytes.size());
         if (count > 0) bytes.remove_prefix(count);
         if (count < 0 && errno != EINTR) return errno;
     }
-    return fsync(file.descriptor) == 0 ? 0 : errno;
+    return fsync(file.Get()) == 0 ? 0 : errno;
 }
 
 // The file is made under a fresh name only if nothing has that name yet, so nobody can plant it beforehand.
@@ -124,7 +163,7 @@ int WriteAndFlush(const File& file, std::string_view bytes) {
 int WriteTemporary(std::string& temporary, std::string_view bytes) {
     for (int attempt = 0; attempt < temporaryNameAttempts; ++attempt) {
         const std::string name = TemporaryName();
-        const File file(FolderDescriptor(), name, O_WRONLY | O_CREAT | O_EXCL | savedFileFlags);
+        const Descriptor file(FolderDescriptor(), name, O_WRONLY | O_CREAT | O_EXCL | savedFileFlags);
         if (file.IsOpen()) {
             temporary = name;
             return WriteAndFlush(file, bytes);
@@ -167,94 +206,37 @@ void RemoveLeftOvers() {
     closedir(listing);
 }
 
-// Why a file was not saved. A file's own failure is that something else stands in its place, or that it
-// could not be read; such a file is kept as it is for the rest of the run. Any other failure is the device's,
-// and the files that wait behind it wait on.
-struct Failure {
-    SaveProblem problem;
-    std::string reason;
-};
-
-// The files whose saves failed, with their newest content, in the order in which they first waited: a newer
-// content of a hand log still goes before the session list that waited for the older one. A list that names
-// a log which began to wait after it moves behind that log.
-struct WaitingFile {
-    std::string name;
-    std::string bytes;
-};
-std::vector<WaitingFile> waiting;
-// Why the first of them was not saved the last time that it was tried.
-SaveProblem waitingProblem = SaveProblem::None;
-double secondsSinceAttempt = 0;
-
-// Each file's failure is logged once, and again only for another reason.
-std::map<std::string, std::string> reportedFailures;
-
-// The browser's word on its copies: each change to the folder is numbered.
-int changeCount = 0;
-int answeredChange = 0;
-// The latest change that came before the backend's latest failure was known.
-int changeAtBackendFailure = 0;
-SaveProblem backendProblem = SaveProblem::None;
-std::vector<std::pair<int, Pending<SaveProblem>>> copyWaiters;
-
-// The outcome of the latest Write, and the change that it made.
-SaveProblem lastWriteProblem = SaveProblem::None;
-int lastWriteChange = 0;
-
-// The notice tells the latest reason while that still holds.
-SaveProblem latestProblem = SaveProblem::None;
-
+// The reasons that the notice may tell, all derived from what stands now.
 void UpdateStatus() {
-    std::vector<SaveProblem> standing;
-    if (!waiting.empty()) standing.push_back(waitingProblem);
-    if (backendProblem != SaveProblem::None) standing.push_back(backendProblem);
-    if (!unreadableFiles.empty()) standing.push_back(SaveProblem::FileUnreadable);
-    if (standing.empty()) return SaveStatus::Set(SaveProblem::None);
-    const bool isLatestStanding =
-        std::find(standing.begin(), standing.end(), latestProblem) != standing.end();
-    SaveStatus::Set(isLatestStanding ? latestProblem : standing.front());
+    std::vector<SaveProblem> standing{state.waiting.Problem(), state.copies.Problem()};
+    if (!state.unreadableFiles.empty()) standing.push_back(SaveProblem::FileUnreadable);
+    SaveStatus::Set(standing);
 }
 
 void Report(const std::string& name, const Failure& failure) {
-    latestProblem = failure.problem;
-    const auto [reported, isNew] = reportedFailures.try_emplace(name, failure.reason);
+    const auto [reported, isNew] = state.reportedFailures.try_emplace(name, failure.reason);
     if (!isNew && reported->second == failure.reason) return;
     reported->second = failure.reason;
     Log::Error(fmt::format("Storage:「{}」を保存できません: {}", name, failure.reason));
 }
 
 void ReportSaved(const std::string& name) {
-    if (reportedFailures.erase(name)) Log::Info(fmt::format("Storage:「{}」を保存できました", name));
+    if (state.reportedFailures.erase(name)) Log::Info(fmt::format("Storage:「{}」を保存できました", name));
 }
 
-// For a name that can never be saved.
-bool Refuse(const std::string& name, std::string_view reason) {
-    Log::Error(fmt::format("Storage:「{}」を保存できません: {}", name, reason));
-    lastWriteProblem = SaveProblem::WriteFailed;
-    return false;
+// Numbers a change to the folder and tells the backend of it.
+void TellBackend() {
+    const int change = state.copies.Begin();
+    state.copies.Told(change, Storage::OnChanged(change));
 }
 
-// Tells the backend. False when it already knows that it cannot keep the change.
-bool TellBackend() {
-    const Storage::Copy copy = Storage::OnChanged(++changeCount);
-    if (copy == Storage::Copy::Made) answeredChange = changeCount;
-    if (copy != Storage::Copy::Refused) return true;
-    answeredChange = changeCount;
-    if (backendProblem == SaveProblem::None) backendProblem = SaveProblem::BrowserRefuses;
-    latestProblem = backendProblem;
-    changeAtBackendFailure = changeCount;
-    return false;
-}
-
-std::optional<Failure> FailureOfError(int error) {
-    return Failure{SaveStatus::OfError(error), std::strerror(error)};
+Failure FailureOfError(int error) {
+    return {SaveStatus::OfError(error), std::strerror(error)};
 }
 
 // What stands in a file's place, when that is no file of its own, is kept as it is.
-std::optional<Failure> KeepInPlace(const std::string& name, int error) {
-    unreadableFiles.insert(name);
-    return Failure{SaveProblem::FileUnreadable, std::strerror(error)};
+Failure FilesOwnFailure(int error) {
+    return {SaveProblem::FileUnreadable, std::strerror(error), true};
 }
 
 // A file that stays damaged over many starts is copied only once. A name that something else holds is passed
@@ -275,21 +257,18 @@ std::optional<Failure> WriteCopy(const std::string& name, std::string_view bytes
 std::optional<Failure> CopyAside(const std::string& name) {
     std::string bytes;
     if (const int error = ReadWhole(name, bytes)) {
-        return error == ENOENT ? std::nullopt : KeepInPlace(name, error);
+        return error == ENOENT ? std::nullopt : std::optional(FilesOwnFailure(error));
     }
     return WriteCopy(name, bytes);
 }
 
 // Only a start opens the folder. One that appears later, such as a disk put in, holds files that the game has
 // not read, and took defaults for.
-bool OpenFolder() {
-    if (Storage::MakeFolder(dataFolder) != 0) return false;
+bool OpenTheFolder() {
+    if (Storage::MakeFolder(state.path) != 0) return false;
     // The player chose the folder, so it may be a link; what lies in it is not followed.
-    folderFile.emplace(AT_FDCWD, dataFolder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (!folderFile->IsOpen()) {
-        folderFile.reset();
-        return false;
-    }
+    state.folder = Descriptor(open(state.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!state.folder.IsOpen()) return false;
     RemoveLeftOvers();
     return true;
 }
@@ -297,44 +276,40 @@ bool OpenFolder() {
 // Nothing has been saved in a folder that is not there. What lies in one that cannot be opened is kept.
 bool FolderMayExist() {
     struct stat status;
-    return stat(dataFolder.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
+    return stat(state.path.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
 // Saves one file: nothing, or why not.
 std::optional<Failure> Save(const std::string& name, std::string_view bytes) {
     if (FolderDescriptor() < 0) return Failure{SaveProblem::FolderReadOnly, "保存先を開けていません"};
-    if (damagedFilesWithoutCopy.contains(name)) {
+    if (state.damagedFilesWithoutCopy.contains(name)) {
         if (auto failure = CopyAside(name)) return failure;
-        damagedFilesWithoutCopy.erase(name);
+        state.damagedFilesWithoutCopy.erase(name);
     }
-    if (const int error = CheckPlace(name)) return KeepInPlace(name, error);
+    if (const int error = CheckPlace(name)) return FilesOwnFailure(error);
     if (const int error = Replace(name, bytes)) return FailureOfError(error);
     return std::nullopt;
 }
 
 // In order, up to the first failure of the device's.
 void SaveInOrder() {
-    secondsSinceAttempt = 0;
-    while (!waiting.empty()) {
-        const WaitingFile& file = waiting.front();
-        const std::optional<Failure> failure = Save(file.name, file.bytes);
-        if (failure) Report(file.name, *failure);
+    state.secondsSinceAttempt = 0;
+    while (const SaveQueue::File* file = state.waiting.Front()) {
+        const std::optional<Failure> failure = Save(file->name, file->bytes);
         if (!failure) {
-            ReportSaved(file.name);
-            if (!TellBackend()) lastWriteProblem = backendProblem;
+            ReportSaved(file->name);
+            TellBackend();
+        } else {
+            Report(file->name, *failure);
+            if (!failure->isFilesOwn) {
+                state.waiting.FrontFailed(failure->problem);
+                break;
+            }
+            state.unreadableFiles.insert(file->name);
         }
-        if (failure && !unreadableFiles.contains(file.name)) {
-            waitingProblem = failure->problem;
-            break;
-        }
-        waiting.erase(waiting.begin());
+        state.waiting.PopFront();
     }
     UpdateStatus();
-}
-
-std::vector<WaitingFile>::iterator FindWaiting(const std::string& name) {
-    return std::find_if(waiting.begin(), waiting.end(),
-                        [&](const WaitingFile& file) { return file.name == name; });
 }
 
 void WarnOfDamage(const std::string& name) {
@@ -352,27 +327,19 @@ int Storage::MakeFolder(const std::string& folder) {
 }
 
 void Storage::Open(const std::string& folder) {
-    dataFolder = folder;
+    // Change numbers go on, so that a late answer to a copy of the folder before is not taken for this one's.
+    state = OpenFolder{.path = folder, .copies = CopyTracker(state.copies.Latest())};
     ++openCount;
-    unreadableFiles.clear();
-    damagedFilesWithoutCopy.clear();
-    damagedParts.clear();
-    waiting.clear();
-    reportedFailures.clear();
-    backendProblem = latestProblem = lastWriteProblem = SaveProblem::None;
-    lastWriteChange = answeredChange = changeCount;
-    copyWaiters.clear();
-    folderFile.reset();
     UpdateStatus();
     if (const int error = MakeFolder(folder)) {
         Log::Error(fmt::format("Storage: 保存先「{}」を作れません: {}", folder, std::strerror(error)));
-    } else if (!OpenFolder()) {
+    } else if (!OpenTheFolder()) {
         Log::Error(fmt::format("Storage: 保存先「{}」を開けません: {}", folder, std::strerror(errno)));
     }
 }
 
 const std::string& Storage::Folder() {
-    return dataFolder;
+    return state.path;
 }
 
 int Storage::OpenCount() {
@@ -384,14 +351,13 @@ std::optional<std::string> Storage::Read(const std::string& name) {
         Log::Error(fmt::format("Storage:「{}」を読めません: ファイル名が不正です", name));
         return std::nullopt;
     }
-    if (const auto file = FindWaiting(name); file != waiting.end()) return file->bytes;
+    if (const SaveQueue::File* file = state.waiting.Find(name)) return file->bytes;
     if (FolderDescriptor() < 0 && !FolderMayExist()) return std::nullopt;
     std::string bytes;
     const int error = ReadWhole(name, bytes);
-    const bool wasUnreadable = unreadableFiles.erase(name) > 0;
+    state.unreadableFiles.erase(name);
     if (error != 0 && error != ENOENT) {
-        unreadableFiles.insert(name);
-        if (!wasUnreadable) latestProblem = SaveProblem::FileUnreadable;
+        state.unreadableFiles.insert(name);
         Log::Error(fmt::format("Storage:「{}」を読めません: {}", name, std::strerror(error)));
     }
     UpdateStatus();
@@ -400,101 +366,99 @@ std::optional<std::string> Storage::Read(const std::string& name) {
 }
 
 bool Storage::Write(const std::string& name, std::string_view bytes, Place place) {
-    if (dataFolder.empty()) return Refuse(name, "保存先が開かれていません");
-    if (!IsPlainFileName(name)) return Refuse(name, "ファイル名が不正です");
-    if (unreadableFiles.contains(name)) {
+    LatestWrite& latest = state.latestWrite;
+    latest = {.name = name, .problem = SaveProblem::WriteFailed};
+    const auto refuse = [&](std::string_view reason) {
+        Log::Error(fmt::format("Storage:「{}」を保存できません: {}", name, reason));
+        return false;
+    };
+    if (state.path.empty()) return refuse("保存先が開かれていません");
+    if (!IsPlainFileName(name)) return refuse("ファイル名が不正です");
+    if (state.unreadableFiles.contains(name)) {
         Report(name, {SaveProblem::FileUnreadable, "読めなかったファイルは上書きしません"});
-        UpdateStatus();
-        lastWriteProblem = SaveProblem::FileUnreadable;
+        latest.problem = SaveProblem::FileUnreadable;
         return false;
     }
-    if (const auto file = FindWaiting(name); file == waiting.end()) {
-        waiting.push_back({name, std::string(bytes)});
-    } else if (place == Place::Kept) {
-        file->bytes = bytes;
-    } else {
-        waiting.erase(file);
-        waiting.push_back({name, std::string(bytes)});
-    }
-    lastWriteProblem = SaveProblem::None;
+    state.waiting.Put(name, bytes, place == Place::Last);
     SaveInOrder();
-    if (IsWaiting(name) || unreadableFiles.contains(name)) {
-        lastWriteProblem = IsWaiting(name) ? waitingProblem : SaveProblem::FileUnreadable;
-        return false;
-    }
-    lastWriteChange = changeCount;
-    return lastWriteProblem == SaveProblem::None;
+    latest.change = state.copies.Latest();
+    const bool isWaiting = IsWaiting(name);
+    latest.isHeld = isWaiting || !state.unreadableFiles.contains(name);
+    latest.problem = isWaiting                              ? state.waiting.Problem()
+                     : state.unreadableFiles.contains(name) ? SaveProblem::FileUnreadable
+                                                            : state.copies.OutcomeNow(latest.change);
+    return latest.problem == SaveProblem::None;
 }
 
 bool Storage::WriteOrDrop(const std::string& name, std::string_view bytes) {
-    const auto file = FindWaiting(name);
-    const auto place = file - waiting.begin();
-    const std::optional<WaitingFile> waited =
-        file == waiting.end() ? std::nullopt : std::optional<WaitingFile>(*file);
+    std::optional<SaveQueue::File> waited;
+    if (const SaveQueue::File* file = state.waiting.Find(name)) waited = *file;
     if (Write(name, bytes)) return true;
-    if (const auto still = FindWaiting(name); still != waiting.end()) waiting.erase(still);
-    if (waited) waiting.insert(waiting.begin() + std::min(place, waiting.end() - waiting.begin()), *waited);
+    if (state.waiting.Take(name)) {
+        state.latestWrite.isHeld = false;
+        if (waited) state.waiting.PutBack(std::move(*waited));
+    }
     UpdateStatus();
     return false;
 }
 
 bool Storage::IsWaiting(const std::string& name) {
-    return FindWaiting(name) != waiting.end();
+    return state.waiting.Find(name) != nullptr;
+}
+
+bool Storage::Holds(const std::string& name) {
+    return state.latestWrite.name == name && state.latestWrite.isHeld;
 }
 
 void Storage::PassTime(double seconds) {
-    if (waiting.empty()) return;
-    secondsSinceAttempt += seconds;
-    if (secondsSinceAttempt >= Storage::retrySeconds) SaveInOrder();
+    if (state.waiting.IsEmpty() && !state.copies.IsWorthCopyingAgain()) return;
+    state.secondsSinceAttempt += seconds;
+    if (state.secondsSinceAttempt < Storage::retrySeconds) return;
+    SaveWaiting();
 }
 
 void Storage::SaveWaiting() {
-    if (!waiting.empty()) SaveInOrder();
+    if (!state.waiting.IsEmpty()) SaveInOrder();
+    state.secondsSinceAttempt = 0;
+    // The backend sends again what its copies lost.
+    if (state.copies.IsWorthCopyingAgain()) TellBackend();
+    UpdateStatus();
 }
 
 Pending<SaveProblem> Storage::Kept() {
+    const LatestWrite& latest = state.latestWrite;
+    if (latest.problem == SaveProblem::None) return state.copies.Outcome(latest.change);
     Pending<SaveProblem> outcome;
-    if (lastWriteProblem != SaveProblem::None || lastWriteChange <= answeredChange) {
-        outcome.Put(lastWriteProblem);
-    } else {
-        copyWaiters.emplace_back(lastWriteChange, outcome);
-    }
+    outcome.Put(latest.problem);
     return outcome;
 }
 
 void Storage::CopyEnded(int change, SaveProblem problem) {
-    answeredChange = std::max(answeredChange, change);
-    if (problem != SaveProblem::None) {
-        backendProblem = latestProblem = problem;
-        changeAtBackendFailure = changeCount;
-    } else if (change > changeAtBackendFailure) {
-        // This copy was made after the failure was known, so it holds again what that one lost.
-        backendProblem = SaveProblem::None;
-    }
-    std::erase_if(copyWaiters, [&](const auto& waiter) {
-        if (waiter.first > change) return false;
-        waiter.second.Put(problem);
-        return true;
-    });
+    state.copies.Ended(change, problem);
     UpdateStatus();
 }
 
 void Storage::KeepDamagedPart(const std::string& name, const std::string& part, std::string_view bytes) {
-    if (!damagedParts.insert(part).second) return;
+    if (!state.damagedParts.insert(part).second) return;
     WarnOfDamage(part);
     if (const auto failure = WriteCopy(part, bytes)) {
         Report(part + ".damaged", *failure);
-        damagedFilesWithoutCopy.insert(name);
+        state.damagedFilesWithoutCopy.insert(name);
     }
+    UpdateStatus();
 }
 
 void Storage::KeepDamaged(const std::string& name) {
     WarnOfDamage(name);
     if (!IsPlainFileName(name)) return;
     // A file that cannot even be read is kept as it is anyway.
-    if (const auto failure = CopyAside(name); failure && !unreadableFiles.contains(name)) {
-        Report(name + ".damaged", *failure);
-        damagedFilesWithoutCopy.insert(name);
+    if (const auto failure = CopyAside(name)) {
+        if (failure->isFilesOwn) {
+            state.unreadableFiles.insert(name);
+        } else {
+            Report(name + ".damaged", *failure);
+            state.damagedFilesWithoutCopy.insert(name);
+        }
     }
     UpdateStatus();
 }

@@ -43,12 +43,16 @@ bool Write(const std::string& name, std::string_view bytes, Place place = Place:
 // As Write, but content that cannot be saved now is dropped, and what waited before under the name waits on.
 bool WriteOrDrop(const std::string& name, std::string_view bytes);
 bool IsWaiting(const std::string& name);
+// Whether the folder holds, for this run at least, what the latest Write was handed for the name: it is on
+// the disk, it waits to be saved, or the backend keeps no copy of the folder. Ask straight after that Write.
+bool Holds(const std::string& name);
 
-// Real time that has passed, for the retries of the waiting files, which come this often. A retry that
-// fails costs a failed write or two, and is logged again only for another reason.
+// Real time that has passed, for the retries, which come this often: of the waiting files, and of the
+// backend's copy while what it failed to keep has not been kept since. A retry that fails costs a failed
+// write or two, and is logged again only for another reason.
 inline constexpr double retrySeconds = 3;
 void PassTime(double seconds);
-// Tries the waiting files once more, as before quitting.
+// Tries the waiting files and the backend's copy once more, as before quitting.
 void SaveWaiting();
 
 // The outcome of the latest Write, so ask straight after it: at once where that failed or the file is on the

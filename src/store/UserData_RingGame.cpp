@@ -101,7 +101,8 @@ bool UserData::SaveLogData(const std::string& sessionId, const std::string& log,
     // hold. A log that waits to be saved goes to the disk before the list that waits behind it.
     const std::string logFile = HandLogFile(sessionId);
     const bool isLogSaved = SaveData(logFile, LoadLogString(sessionId) + log + endOfHand);
-    if (!isLogSaved && !Storage::IsWaiting(logFile)) return false;
+    // A log that waits, or that a browser which keeps nothing holds for this run alone, is listed too.
+    if (!isLogSaved && !Storage::Holds(logFile)) return false;
     SessionList[sessionId] = session;
     return SaveSessionList() && isLogSaved;
 }

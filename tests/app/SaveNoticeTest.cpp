@@ -11,6 +11,7 @@
 #include "platform/SaveStatus.h"
 #include "platform/Storage.h"
 #include "screens/rangeeditor/EditorTest.h"
+#include "store/SettingValues.h"
 #include "store/UserData.h"
 #include "support/FilePermissions.h"
 #include "support/FullDisk.h"
@@ -185,6 +186,47 @@ TEST_F(SaveNotice, ANearlyFullDiskKeepsTheNoticeUntilTheDrillLogIsSaved) {
     EXPECT_EQ(Shown(), "");
     EXPECT_GT(fs::file_size(dataFolder / log), room);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(log)));
+}
+
+// Two reasons stand: the drill's log was replaced by a folder, and the settings wait on a full disk. Every
+// answer is refused and every retry fails again, but only what is new opens the notice.
+TEST_F(SaveNotice, ItOpensAgainOnlyForAReasonThatThePlayerHasNotBeenTold) {
+    LaunchIn("English");
+    DrillSteps::Start(*this, {.position = 1});
+    AnswerFold();
+    const fs::path log = dataFolder / UserData::SessionLogFile_PreFlopTraining("AI");
+    fs::remove(log);
+    fs::create_directory(log);
+    int openings = 0;
+    bool wasOpen = IsOpen();
+    const auto watchFor = [&](double seconds) {
+        for (double passed = 0; passed < seconds; passed += 0.1) {
+            RunFor(0.1);
+            openings += IsOpen() && !wasOpen;
+            wasOpen = IsOpen();
+        }
+    };
+    AnswerFold();
+    watchFor(1);
+    EXPECT_EQ(Shown(), "FileUnreadable");
+    Tap(notice + "/Close");
+    wasOpen = false;
+    const FullDisk fullDisk;
+    UserData::SetSpeedSetting(SpeedSetting::fast);
+    watchFor(1);
+    EXPECT_EQ(Shown(), "DiskFull");
+    EXPECT_EQ(openings, 2);
+
+    Tap(notice + "/Close");
+    wasOpen = false;
+    for (int answer = 0; answer < 6; ++answer) {
+        AnswerFold();
+        watchFor(Storage::retrySeconds);
+    }
+    EXPECT_EQ(openings, 2) << "a retry or an answer that fails in the same way is no news";
+    EXPECT_TRUE(IsFolded());
+    EXPECT_EQ(Shown(), "DiskFull");
+    TakeErrors();
 }
 
 // Quitting tries once more what waits.

@@ -7,6 +7,7 @@
 #include "platform/SaveStatus.h"
 #include "platform/SavedJson.h"
 #include "platform/Storage.h"
+#include "platform/headless/Headless.h"
 #include "support/DataTest.h"
 #include "support/FilePermissions.h"
 #include "support/FullDisk.h"
@@ -65,6 +66,59 @@ TEST_F(StorageTest, AFileThatFailedWaitsWithItsNewestContentAndNoLaterOneOvertak
     EXPECT_EQ(ReadFile("list.txt"), "log");
     EXPECT_EQ(SaveStatus::Current(), SaveProblem::None);
     EXPECT_THAT(TakeInfos(), ElementsAre(HasSubstr("log.txt")));
+}
+
+// Content that cannot be kept is dropped, and what waited before under the name waits on in its own turn,
+// even after files before it have been saved meanwhile: no file that began to wait later goes first.
+TEST_F(StorageTest, WhatWaitedBeforeContentThatWasDroppedKeepsItsTurn) {
+    {
+        const FullDisk full(0);
+        for (const char* name : {"first", "middle", "last"}) Storage::Write(name, name);
+    }
+    {
+        const FullDisk roomForFive(5);
+        EXPECT_FALSE(Storage::WriteOrDrop("middle", "newer and longer"));
+        EXPECT_EQ(ReadFile("first"), "first");
+        EXPECT_EQ(Storage::Read("middle"), "middle");
+        Storage::PassTime(Storage::retrySeconds);
+        EXPECT_THAT(FileNames(), ElementsAre("first")) << "the last file went before the middle one";
+    }
+    Storage::PassTime(Storage::retrySeconds);
+    EXPECT_EQ(ReadFile("middle"), "middle");
+    EXPECT_EQ(ReadFile("last"), "last");
+    TakeErrors();
+    TakeInfos();
+}
+
+// As the browser's copies are made: what it failed to keep is asked for again every few seconds, one copy at
+// a time, until a copy holds it, even if nothing else changes meanwhile.
+TEST_F(StorageTest, WhatTheBackendFailedToKeepIsCopiedAgainBySelfUntilACopyHoldsIt) {
+    Headless::copiesLater = true;
+    EXPECT_TRUE(Storage::Write("a.txt", "bytes"));
+    Storage::CopyEnded(Headless::latestChange, SaveProblem::BrowserFull);
+    EXPECT_EQ(SaveStatus::Current(), SaveProblem::BrowserFull);
+    const int failed = Headless::latestChange;
+    Storage::PassTime(Storage::retrySeconds / 2);
+    EXPECT_EQ(Headless::latestChange, failed) << "not at once";
+    Storage::PassTime(Storage::retrySeconds / 2);
+    EXPECT_EQ(Headless::latestChange, failed + 1);
+    Storage::PassTime(3 * Storage::retrySeconds);
+    EXPECT_EQ(Headless::latestChange, failed + 1) << "while that copy is under way";
+
+    Storage::CopyEnded(Headless::latestChange, SaveProblem::BrowserFull);
+    Storage::PassTime(Storage::retrySeconds);
+    EXPECT_EQ(Headless::latestChange, failed + 2);
+    Storage::CopyEnded(Headless::latestChange, SaveProblem::None);
+    EXPECT_EQ(SaveStatus::Current(), SaveProblem::None);
+    Storage::PassTime(3 * Storage::retrySeconds);
+    EXPECT_EQ(Headless::latestChange, failed + 2) << "nothing more to copy";
+
+    // A backend that keeps nothing at all is not asked again for nothing.
+    Headless::keepsNothing = true;
+    EXPECT_FALSE(Storage::Write("a.txt", "more"));
+    EXPECT_EQ(SaveStatus::Current(), SaveProblem::BrowserRefuses);
+    Storage::PassTime(3 * Storage::retrySeconds);
+    EXPECT_EQ(Headless::latestChange, failed + 3);
 }
 
 // A folder that could not be opened at the start holds files that the game took defaults for, so nothing

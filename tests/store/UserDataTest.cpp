@@ -1,5 +1,7 @@
 #include "platform/Preferences.h"
+#include "platform/SaveStatus.h"
 #include "platform/Storage.h"
+#include "platform/headless/Headless.h"
 #include "store/UserData.h"
 #include "support/DataTest.h"
 #include "support/FullDisk.h"
@@ -125,6 +127,17 @@ TEST_F(UserDataTest, TheSessionListNeverReachesTheDiskBeforeALogThatItNames) {
     Storage::SaveWaiting();
     EXPECT_THAT(FileNames(), ElementsAre("Log_1.txt", "Log_2.txt", "SessionList.txt"));
     TakeErrors();
+}
+
+// A browser that keeps no data holds the folder for the run, and the run lists its own sessions and hands.
+TEST_F(UserDataTest, WithoutStorageARunListsItsOwnSessionsAndHands) {
+    Headless::keepsNothing = true;
+    UserData::Initialize();
+    EXPECT_FALSE(UserData::SaveLogData("1", "hand\n", headsUp));
+    EXPECT_FALSE(UserData::SaveLogData("1", "next\n", headsUp));
+    EXPECT_THAT(UserData::SessionList, ElementsAre(Pair("1", headsUp)));
+    EXPECT_EQ(UserData::LoadLogString("1"), "hand\n\n\nnext\n\n\n");
+    EXPECT_EQ(SaveStatus::Current(), SaveProblem::BrowserRefuses);
 }
 
 TEST_F(UserDataTest, TrophiesAndDrillLogsOutliveARestart) {

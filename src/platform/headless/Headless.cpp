@@ -16,7 +16,7 @@ std::vector<std::string> Headless::openedUrls;
 
 void Headless::SetUp(const std::string& dataFolder, std::uint64_t seed) {
     Device::isDebugBuild = false;
-    copiesLater = false;
+    copiesLater = keepsNothing = false;
     Storage::Open(dataFolder);
     Resources::SetFolder(ProgramFolder() / "assets");
     Random::Seed(seed);
@@ -46,5 +46,6 @@ void Device::LaunchBrowser(const std::string& url) {
 
 Storage::Copy Storage::OnChanged(int change) {
     Headless::latestChange = change;
+    if (Headless::keepsNothing) return Storage::Copy::Refused;
     return Headless::copiesLater ? Storage::Copy::Later : Storage::Copy::Made;
 }

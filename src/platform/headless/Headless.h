@@ -24,5 +24,7 @@ extern std::vector<std::string> openedUrls;
 // Storage::CopyEnded how the copy of the latest change went.
 inline bool copiesLater = false;
 inline int latestChange = 0;
+// While set, no copy is kept at all, as in a browser that keeps no data for the page.
+inline bool keepsNothing = false;
 
 }  // namespace Headless
