@@ -31,7 +31,7 @@ private:
     void Reset();
     // `onSaved` runs once the range is kept.
     void Save(Action onSaved = {});
-    Routine AwaitSave(std::string key, std::string before, std::string data, Action onSaved);
+    Routine AwaitSave(std::string data, Action onSaved);
     void ShowSaveNotice(const char* shown);
     void Exit();
 
