@@ -130,6 +130,7 @@ void Layout_RangeMake::Reset() {
 void Layout_RangeMake::Save(Action onSaved) {
     const auto [key, data] = OriginalRange::MakingDataToSaveData(Target(), baseAction, raisePercent);
     UserData::SetOriginalRange(key, data);
+    shownRange = UserData::GetOriginalRange(key);
     saving.Stop();
     saving = StartRoutine(AwaitSave(data, std::move(onSaved)));
 }
@@ -178,7 +179,8 @@ void Layout_RangeMake::ShowSaveNotice(const char* shown) {
 void Layout_RangeMake::Exit() {
     Layout_Setting::needViewCustomNoticePopup = true;
     const Action leave = Screens::SwitchTo(Screens::setting);
-    if (!isNeedSaveConfirm) return leave();
+    const bool isStoredShown = UserData::GetOriginalRange(OriginalRange::GetSaveKey(Target())) == shownRange;
+    if (!isNeedSaveConfirm && isStoredShown) return leave();
 
     Node& question = Ask(Find(exitQuestion));
     Kelvo_ClickEvent::SetOnClickEvent(question.Find("ButtonNosave/ClickTarget"), [this, leave] {

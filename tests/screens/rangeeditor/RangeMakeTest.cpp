@@ -307,6 +307,8 @@ TEST_F(GridEditor, ARangeIsTheLatestThatTheBrowserKeptWhateverTheOrder) {
         {{"save A", "refuse 1", "save B", "refuse 2"}, "original"},
         {{"save A", "change file", "refuse 1", "change setting"}, "original"},
         {{"save A", "not save", "keep 1"}, "A"},
+        {{"save A", "not save", "edit again", "refuse 1"}, "original"},
+        {{"save A", "not save", "edit again", "keep 1"}, "A"},
     };
     const auto dataOf = [&](const std::string& range) {
         ByHand<std::string> actions;
@@ -358,6 +360,9 @@ TEST_F(GridEditor, ARangeIsTheLatestThatTheBrowserKeptWhateverTheOrder) {
                 ASSERT_TRUE(ExitAsks());
                 Push("Popup_ExitConfirm/ButtonNosave");
                 AwaitScreen(Screens::setting);
+            } else if (step == "edit again") {
+                GoTo(Screens::rangeMake);
+                RunUntil([this] { return CanPush(Cell("AA")); }, "the grid");
             } else if (step == "change setting") {
                 changeSetting();
             } else {
@@ -368,7 +373,7 @@ TEST_F(GridEditor, ARangeIsTheLatestThatTheBrowserKeptWhateverTheOrder) {
         RunFor(Storage::retrySeconds + 1);
         EXPECT_EQ(StoredRange(), dataOf(held));
         EXPECT_EQ(filed(), dataOf(held));
-        // Leaving asks to save once the editor has said that the latest save failed.
+        // Leaving asks to save once the latest save failed, whether the editor waited for its answer or not.
         if (CanPush(Cell("AA"))) {
             EXPECT_EQ(ExitAsks(), isRefused);
             if (isRefused) Push("Popup_ExitConfirm/ButtonCancel");
