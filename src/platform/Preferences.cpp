@@ -115,8 +115,8 @@ bool Preferences::SetStringOrKeepOld(const std::string& key, const std::string& 
     if (!Storage::WriteOrDrop(fileName, WriteJson(changed))) return false;
     // Asked at once, for the outcome of this very write.
     Pending<SaveProblem> outcome = Storage::Kept();
-    const auto [unanswered, isNew] =
-        loaded.unanswered.try_emplace(key, Unanswered{ValueOf(loaded.values, key), {}});
+    const auto unanswered =
+        loaded.unanswered.try_emplace(key, Unanswered{ValueOf(loaded.values, key), {}}).first;
     unanswered->second.saves.push_back({value, std::move(outcome)});
     loaded.values = std::move(changed);
     // Where the file is on the disk at once, as on the desktop, nothing is left to wait for. A write that did
