@@ -111,7 +111,6 @@ TEST_F(UserDataTest, OnAFullDiskEverythingWaitsButARangeStaysUnsaved) {
     EXPECT_EQ(UserData::GetOriginalRange("1_Open_4"), "old");
 }
 
-// The list that waits for one log names the next session too, and must not reach the disk before its log.
 // As in a browser, whose copies of the folder are answered for later, and in order: each refused range goes
 // back to what was kept of it, or is gone again if nothing was, while the other keys keep their newest
 // values.
@@ -144,8 +143,12 @@ TEST_F(UserDataTest, ARefusedRangeGoesBackAloneToWhatTheBrowserKept) {
     Preferences::TakeAnswers();
     EXPECT_EQ(ReadFile("Preferences.json"), putBack);
     EXPECT_EQ(UserData::GetOriginalRange("1_Open_2"), "newer");
+    // It was written again, and the copy that holds it ends the failure.
+    Storage::CopyEnded(Headless::latestChange, SaveProblem::None);
+    EXPECT_EQ(SaveStatus::Current(), SaveProblem::None);
 }
 
+// The list that waits for one log names the next session too, and must not reach the disk before its log.
 TEST_F(UserDataTest, TheSessionListNeverReachesTheDiskBeforeALogThatItNames) {
     {
         const FullDisk fullDisk;
