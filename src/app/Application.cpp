@@ -8,6 +8,7 @@
 #include "framework/Kelvo_ClickEvent.h"
 #include "framework/Kelvo_LayoutController.h"
 #include "framework/Kelvo_SystemLayout.h"
+#include "platform/Preferences.h"
 #include "platform/Storage.h"
 #include "store/UserData.h"
 
@@ -39,6 +40,8 @@ void Application::Pointer(PointerEvent event) {
 
 void Application::Update(double seconds) {
     Storage::PassTime(seconds);
+    // Before the routines, so that a range which the browser refused reads as before as soon as they hear it.
+    Preferences::TakeAnswers();
     Scene::RunFrame(seconds);
 }
 

@@ -13,8 +13,13 @@ int GetInt(const std::string& key, int fallback = 0);
 bool SetString(const std::string& key, const std::string& value);
 bool SetInt(const std::string& key, int value);
 
-// As SetString, but the key keeps its old value when the file could not be written.
+// As SetString, but the key keeps its old value when the file could not be written. Where the backend
+// answers later, as the browser does, the key goes back to the value that it last kept once it says that
+// its copy failed, unless a later save of the key is still unanswered: that one decides.
 bool SetStringOrKeepOld(const std::string& key, const std::string& value);
+// Takes the backend's answers for the saves of SetStringOrKeepOld, once a frame. Costs nothing while none
+// is unanswered.
+void TakeAnswers();
 
 // For a text that its reader cannot make sense of: warns, and copies it to a file of its own.
 void KeepDamaged(const std::string& key);

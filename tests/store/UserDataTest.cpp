@@ -112,6 +112,43 @@ TEST_F(UserDataTest, OnAFullDiskEverythingWaitsButARangeStaysUnsaved) {
     EXPECT_EQ(UserData::GetOriginalRange("1_Open_4"), "old");
 }
 
+// As in a browser, whose copies of the folder are answered for later, and in order: each refused range goes
+// back to what was kept of it, or is gone again if nothing was, while the other keys keep their newest
+// values.
+TEST_F(UserDataTest, ARefusedRangeGoesBackAloneToWhatTheBrowserKept) {
+    UserData::SetOriginalRange("1_Open_1", "kept");
+    Headless::copiesLater = true;
+    UserData::SetOriginalRange("1_Open_1", "refused");
+    UserData::SetOriginalRange("1_Open_2", "new");
+    UserData::SetOriginalRange("1_Open_3", "refused too");
+    const int third = Headless::latestChange;
+    UserData::SetSpeedSetting(SpeedSetting::fast);
+    UserData::SetOriginalRange("1_Open_2", "newer");
+
+    Storage::CopyEnded(third, SaveProblem::BrowserFull);
+    EXPECT_EQ(UserData::GetOriginalRange("1_Open_1"), "refused") << "it goes back once the answers are taken";
+    Preferences::TakeAnswers();
+    const char* const putBack =
+        R"({"OriginalRange_1_Open_1":"kept","OriginalRange_1_Open_2":"newer","SpeedSetting":"Fast"})";
+    EXPECT_EQ(ReadFile("Preferences.json"), putBack);
+    EXPECT_EQ(UserData::GetOriginalRange("1_Open_1"), "kept");
+    EXPECT_EQ(UserData::GetOriginalRange("1_Open_2"), "newer") << "its latest save is not yet answered";
+    EXPECT_EQ(UserData::GetOriginalRange("1_Open_3"), "");
+
+    // The put back reaches the folder in the next copy, which answers for the newer range too.
+    Storage::CopyEnded(Headless::latestChange, SaveProblem::None);
+    Preferences::TakeAnswers();
+    EXPECT_EQ(ReadFile("Preferences.json"), putBack);
+    UserData::SetOriginalRange("1_Open_2", "refused");
+    Storage::CopyEnded(Headless::latestChange, SaveProblem::BrowserRefuses);
+    Preferences::TakeAnswers();
+    EXPECT_EQ(ReadFile("Preferences.json"), putBack);
+    EXPECT_EQ(UserData::GetOriginalRange("1_Open_2"), "newer");
+    // It was written again, and the copy that holds it ends the failure.
+    Storage::CopyEnded(Headless::latestChange, SaveProblem::None);
+    EXPECT_EQ(SaveStatus::Current(), SaveProblem::None);
+}
+
 // The list that waits for one log names the next session too, and must not reach the disk before its log.
 TEST_F(UserDataTest, TheSessionListNeverReachesTheDiskBeforeALogThatItNames) {
     {

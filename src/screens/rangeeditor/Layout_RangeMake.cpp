@@ -129,14 +129,15 @@ void Layout_RangeMake::Reset() {
 
 void Layout_RangeMake::Save(Action onSaved) {
     const auto [key, data] = OriginalRange::MakingDataToSaveData(Target(), baseAction, raisePercent);
-    const std::string before = UserData::GetOriginalRange(key);
     UserData::SetOriginalRange(key, data);
+    shownRange = UserData::GetOriginalRange(key);
     saving.Stop();
-    saving = StartRoutine(AwaitSave(key, before, data, std::move(onSaved)));
+    saving = StartRoutine(AwaitSave(data, std::move(onSaved)));
 }
 
-// The word is this save's own: the browser answers for its copy a moment later.
-Routine Layout_RangeMake::AwaitSave(std::string key, std::string before, std::string data, Action onSaved) {
+// The word is this save's own: the browser answers for its copy a moment later. A range that it refused
+// reads as the one that it kept last, whether the editor still waits or not.
+Routine Layout_RangeMake::AwaitSave(std::string data, Action onSaved) {
     // An answer that comes at once, or nearly, is not kept waiting for.
     constexpr double patienceSeconds = 0.25;
     const double start = Time::Now();
@@ -148,9 +149,6 @@ Routine Layout_RangeMake::AwaitSave(std::string key, std::string before, std::st
         ShowSaveNotice(SaveNotices::saving);
     });
     if (problem != SaveProblem::None) {
-        // A range that the browser did not keep reads as before, as one that the disk refused does.
-        if (before != data && UserData::GetOriginalRange(key) == data)
-            UserData::SetOriginalRange(key, before);
         Find("Buttons/Save/Failed/Reason").SetCaption(Kelvo_SystemLayout::ReasonOf(problem));
         co_return ShowSaveNotice(SaveNotices::failed);
     }
@@ -181,7 +179,8 @@ void Layout_RangeMake::ShowSaveNotice(const char* shown) {
 void Layout_RangeMake::Exit() {
     Layout_Setting::needViewCustomNoticePopup = true;
     const Action leave = Screens::SwitchTo(Screens::setting);
-    if (!isNeedSaveConfirm) return leave();
+    const bool isStoredShown = UserData::GetOriginalRange(OriginalRange::GetSaveKey(Target())) == shownRange;
+    if (!isNeedSaveConfirm && isStoredShown) return leave();
 
     Node& question = Ask(Find(exitQuestion));
     Kelvo_ClickEvent::SetOnClickEvent(question.Find("ButtonNosave/ClickTarget"), [this, leave] {

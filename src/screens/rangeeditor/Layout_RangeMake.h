@@ -31,7 +31,7 @@ private:
     void Reset();
     // `onSaved` runs once the range is kept.
     void Save(Action onSaved = {});
-    Routine AwaitSave(std::string key, std::string before, std::string data, Action onSaved);
+    Routine AwaitSave(std::string data, Action onSaved);
     void ShowSaveNotice(const char* shown);
     void Exit();
 
@@ -51,6 +51,9 @@ private:
 
     static inline Handle<Layout_RangeMake> self;
     static inline bool isNeedSaveConfirm = false;
+    // What was stored when the grid was loaded or saved. Where the browser refuses a save that the editor no
+    // longer waits for, the stored range changes under the grid, and leaving asks to save too.
+    static inline std::string shownRange;
     static inline ByHand<std::string> baseAction;
     static inline RangeGrid::Cells cellTF;
 

@@ -72,7 +72,8 @@ void Layout_RangeMake::BuildGrid() {
 void Layout_RangeMake::Load() {
     FoldEverything();
     const std::string key = OriginalRange::GetSaveKey(Target());
-    const Json saved = ParseJson(UserData::GetOriginalRange(key)).value_or(Json());
+    shownRange = UserData::GetOriginalRange(key);
+    const Json saved = ParseJson(shownRange).value_or(Json());
     const bool isSound = Overlay(baseAction, saved, OriginalRange::actionsMember, ReadAction) &&
                          Overlay(raisePercent, saved, OriginalRange::percentagesMember, ReadPercentage);
     if (!isSound) UserData::KeepDamagedOriginalRange(key);

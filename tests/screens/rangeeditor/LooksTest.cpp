@@ -61,8 +61,12 @@ TEST_P(CustomRanges, Looks) {
     Storage::CopyEnded(Headless::latestChange, SaveProblem::FileUnreadable);
     RunFrames(1);
     Screenshot("editor-failed-longest");
-    Headless::copiesLater = false;
+    // The next copy holds the range, and ends the failure, so that no notice lies over the later pictures.
     Push("Buttons/Save");
+    Storage::CopyEnded(Headless::latestChange, SaveProblem::None);
+    RunFrames(1);
+    ASSERT_EQ(SaveStatus::Current(), SaveProblem::None);
+    Headless::copiesLater = false;
 
     Push("Button_Exit");
     AwaitScreen(Screens::setting);

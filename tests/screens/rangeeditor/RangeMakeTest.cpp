@@ -1,3 +1,9 @@
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <map>
+
+#include "base/Json.h"
 #include "platform/Storage.h"
 #include "platform/headless/Headless.h"
 #include "screens/rangeeditor/EditorTest.h"
@@ -275,6 +281,112 @@ TEST_F(GridEditor, ABrowserProblemEndsOnlyWithACopyMadeAfterIt) {
     Push("Buttons/Save");
     Storage::CopyEnded(Headless::latestChange, SaveProblem::None);
     EXPECT_EQ(SaveStatus::Current(), SaveProblem::None);
+}
+
+// The saves, "Not save", other changes and the browser's answers, in every order that the game allows. The
+// saves are numbered from 1; "refuse 2" answers that the copy holding the second save failed, and with it the
+// copies of the earlier ones that were not yet answered, as the page does.
+TEST_F(GridEditor, ARangeIsTheLatestThatTheBrowserKeptWhateverTheOrder) {
+    const std::map<std::string, std::vector<std::string>> ranges = {
+        {"original", {"KK"}}, {"A", {"AA", "KK"}}, {"B", {"AA", "KK", "QQ"}}};
+    const struct {
+        std::vector<std::string> steps;
+        const char* held;
+    } orders[] = {
+        {{"save A", "save A", "refuse 2"}, "original"},
+        {{"save A", "save B", "refuse 2"}, "original"},
+        {{"save A", "not save", "refuse 1"}, "original"},
+        {{"save A", "save original", "refuse 2"}, "original"},
+        {{"save A", "not save", "change setting", "refuse 1", "change file"}, "original"},
+        {{"save A", "save B", "keep 1", "not save", "refuse 2"}, "A"},
+        {{"save A", "save B", "keep 1", "refuse 2"}, "A"},
+        {{"save A", "save A", "keep 1", "refuse 2"}, "A"},
+        {{"save A", "keep 1", "save B", "refuse 2", "change setting"}, "A"},
+        {{"save A", "save B", "refuse 1", "keep 2"}, "B"},
+        {{"save A", "refuse 1", "save B", "keep 2"}, "B"},
+        {{"save A", "refuse 1", "save B", "refuse 2"}, "original"},
+        {{"save A", "change file", "refuse 1", "change setting"}, "original"},
+        {{"save A", "not save", "keep 1"}, "A"},
+        {{"save A", "not save", "edit again", "refuse 1"}, "original"},
+        {{"save A", "not save", "edit again", "keep 1"}, "A"},
+    };
+    const auto dataOf = [&](const std::string& range) {
+        ByHand<std::string> actions;
+        for (const std::string& hand : ranges.at(range)) actions[hand] = BaseAction::raise;
+        return OriginalRange::MakingDataToSaveData(Layout_RangeMake::Target(), actions, {}).data;
+    };
+    // What the browser copies.
+    const auto filed = [this] {
+        const std::string key = "OriginalRange_" + OriginalRange::GetSaveKey(Layout_RangeMake::Target());
+        return Json::parse(ReadFile("Preferences.json")).value(key, "");
+    };
+    const auto changeSetting = [] {
+        const bool isFast = UserData::GetSpeedSetting() == SpeedSetting::fast;
+        UserData::SetSpeedSetting(isFast ? SpeedSetting::normal : SpeedSetting::fast);
+    };
+    const auto paint = [&](const std::string& range) {
+        for (const std::string hand : {"AA", "QQ"}) {
+            const std::vector<std::string> raised = Raised(), wanted = ranges.at(range);
+            const bool isRaised = std::count(raised.begin(), raised.end(), hand) > 0;
+            const bool shouldRaise = std::count(wanted.begin(), wanted.end(), hand) > 0;
+            if (isRaised == shouldRaise) continue;
+            Push(shouldRaise ? "Buttons/Raise" : "Buttons/Fold");
+            TapCell(hand);
+        }
+    };
+
+    LaunchIn("English");
+    for (const auto& [steps, held] : orders) {
+        SCOPED_TRACE(fmt::format("{}", fmt::join(steps, ", ")));
+        Headless::copiesLater = false;
+        StoreRange(dataOf("original"));
+        GoTo(Screens::rangeMake);
+        RunUntil([this] { return CanPush(Cell("AA")); }, "the grid");
+        Headless::copiesLater = true;
+        std::vector<int> changes;
+        bool isRefused = false;
+        for (const std::string& step : steps) {
+            const std::string what = step.substr(0, step.find(' ')), which = step.substr(step.find(' ') + 1);
+            if (what == "save") {
+                paint(which);
+                Push("Buttons/Save");
+                changes.push_back(Headless::latestChange);
+            } else if (what == "keep" || what == "refuse") {
+                isRefused = what == "refuse";
+                Storage::CopyEnded(changes.at(std::stoi(which) - 1),
+                                   isRefused ? SaveProblem::BrowserFull : SaveProblem::None);
+                RunFrames(1);
+            } else if (step == "not save") {
+                ASSERT_TRUE(ExitAsks());
+                Push("Popup_ExitConfirm/ButtonNosave");
+                AwaitScreen(Screens::setting);
+            } else if (step == "edit again") {
+                GoTo(Screens::rangeMake);
+                RunUntil([this] { return CanPush(Cell("AA")); }, "the grid");
+            } else if (step == "change setting") {
+                changeSetting();
+            } else {
+                ASSERT_EQ(step, "change file");
+                UserData::SetTrophyLevel_PreFlopTraining(6, 1, RangeSource::builtIn, 1);
+            }
+        }
+        RunFor(Storage::retrySeconds + 1);
+        EXPECT_EQ(StoredRange(), dataOf(held));
+        EXPECT_EQ(filed(), dataOf(held));
+        // Leaving asks to save once the latest save failed, whether the editor waited for its answer or not.
+        if (CanPush(Cell("AA"))) {
+            EXPECT_EQ(ExitAsks(), isRefused);
+            if (isRefused) Push("Popup_ExitConfirm/ButtonCancel");
+        }
+
+        // The next copy holds the range that was kept, and ends the failure.
+        changeSetting();
+        Storage::CopyEnded(Headless::latestChange, SaveProblem::None);
+        RunFrames(1);
+        EXPECT_EQ(SaveStatus::Current(), SaveProblem::None);
+        EXPECT_EQ(StoredRange(), dataOf(held));
+        EXPECT_EQ(filed(), dataOf(held));
+    }
 }
 
 class NumberPad : public GridEditor {
