@@ -188,6 +188,74 @@ for (const [fault, script] of Object.entries(storageFaults)) {
     });
 }
 
+// Every copy to IndexedDB fails, as once the browser's room for the page is used up.
+function runOutOfRoom(game) {
+    return game.page.evaluate(() => {
+        window.realCommit = IDBTransaction.prototype.commit;
+        IDBTransaction.prototype.commit = IDBTransaction.prototype.abort;
+        window.realError = Object.getOwnPropertyDescriptor(IDBTransaction.prototype, 'error');
+        Object.defineProperty(IDBTransaction.prototype, 'error', {
+            configurable: true,
+            get: () => new DOMException('No room', 'QuotaExceededError'),
+        });
+    });
+}
+
+function giveRoomBack(game) {
+    return game.page.evaluate(() => {
+        IDBTransaction.prototype.commit = window.realCommit;
+        Object.defineProperty(IDBTransaction.prototype, 'error', window.realError);
+    });
+}
+
+test('what the browser could not keep is copied again by itself once there is room', async (t) => {
+    const game = await PageGame.start(t);
+    await game.waitForPreference('BootCount', 1);
+    await runOutOfRoom(game);
+    await game.tap('Layout_Title/Popup_SelectLanguage/English_ClickTarget');
+    await game.waitFor(`${saveNotice}/Reason/BrowserFull`);
+    assert.equal(JSON.parse(await game.readFile('Preferences.json')).LocalizeSetting, undefined);
+
+    // Nothing is touched from here on.
+    await giveRoomBack(game);
+    await game.waitForPreference('LocalizeSetting', 'English');
+    await game.waitUntilGone(saveNotice);
+    await game.waitUntilGone(saveMark);
+    assert.deepEqual(game.takeErrors(), []);
+});
+
+// A ring-game hand is played to its end within a few calls.
+const callsForAHand = 10;
+
+test('a page that keeps no data lists the sessions and hands of its own run', { timeout: 120_000 }, async (t) => {
+    const game = await openPrepared(t, (browser) => browser.addInitScript(storageFaults['is forbidden']));
+    await game.waitUntilRunning();
+    await game.tap(`${saveNotice}/Close`);
+    for (const control of [
+        'Popup_SelectLanguage/ButtonClose/ClickTarget',
+        'Popup_Promotion/ButtonClose/ClickTarget',
+        'Top/ButtonTraining/ClickTarget',
+        'PositionSelect/UTG/ClickTarget',
+        'HandSelect/Button_Q',
+        'HandSelect/Button_Q',
+        'Confirm/ConfirmImageButtonStart',
+    ]) {
+        await game.tap(`Layout_Title/${control}`);
+    }
+    let calls = 0;
+    await until(`${callsForAHand} calls`, async () => {
+        const button = await game.locate('Layout_Game/UI/Right/Bet/ButtonCenter/ClickTarget');
+        if (button) await game.tap(button);
+        return (calls += Boolean(button)) >= callsForAHand;
+    });
+    await game.tap('Layout_Game/UI/Right/Button_Exit');
+    await game.tap('Layout_Title/Top/ButtonHistory/ClickTarget');
+    await game.waitFor('Layout_HandHistory/Scroll/Parent/Row1/ClickTarget');
+    await game.waitFor(saveMark);
+    await game.screenshot('page-history-unsaved');
+    assertOnlyFailedSaves(game.takeErrors());
+});
+
 test('the editor calls a range saved only once the browser has kept it', async (t) => {
     const game = await PageGame.start(t);
     const push = (button) => game.tap(`Layout_RangeMake/${button}/ClickTarget`);
@@ -197,15 +265,7 @@ test('the editor calls a range saved only once the browser has kept it', async (
     await game.tap(cell('AA'));
 
     // The browser's room runs out after the saves before have worked.
-    await game.page.evaluate(() => {
-        window.realCommit = IDBTransaction.prototype.commit;
-        IDBTransaction.prototype.commit = IDBTransaction.prototype.abort;
-        window.realError = Object.getOwnPropertyDescriptor(IDBTransaction.prototype, 'error');
-        Object.defineProperty(IDBTransaction.prototype, 'error', {
-            configurable: true,
-            get: () => new DOMException('No room', 'QuotaExceededError'),
-        });
-    });
+    await runOutOfRoom(game);
     await push('Buttons/Save');
     await game.waitFor(`${saveNotice}/Reason/BrowserFull`);
     await game.screenshot('page-editor-full');
@@ -213,10 +273,7 @@ test('the editor calls a range saved only once the browser has kept it', async (
     await push('Popup_ExitConfirm/ButtonCancel');
 
     // Room comes back, and the first save that works is called saved.
-    await game.page.evaluate(() => {
-        IDBTransaction.prototype.commit = window.realCommit;
-        Object.defineProperty(IDBTransaction.prototype, 'error', window.realError);
-    });
+    await giveRoomBack(game);
     await saveAndExpect(game, { AA: 'R' });
     await game.waitUntilGone(saveNotice);
     await game.waitUntilGone(saveMark);

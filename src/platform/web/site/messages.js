@@ -38,8 +38,10 @@ export function listenToSaveOutcomes(listener) {
 }
 
 export function showUnsaved(error, change = 0) {
-    console.warn('The data is not being saved:', error);
-    tellSaveOutcome(error?.name === 'QuotaExceededError' ? 'full' : 'refused', change);
+    const outcome = error?.name === 'QuotaExceededError' ? 'full' : 'refused';
+    // The game asks for a copy again every few seconds, and one that fails in the same way is no news.
+    if (lastSaveOutcome?.[0] !== outcome) console.warn('The data is not being saved:', error);
+    tellSaveOutcome(outcome, change);
 }
 
 // A browser lets a page open a tab only just after a tap, and a server's reply may come later than that.
