@@ -43,6 +43,7 @@ std::unique_ptr<Node> Node::Clone() const {
     auto copy = std::make_unique<Node>(name);
     copy->isShown = isShown;
     copy->hasHitShape = hasHitShape;
+    copy->hitRadius = hitRadius;
     copy->position = position;
     copy->scale = scale;
     copy->rotation = rotation;

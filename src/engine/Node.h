@@ -79,6 +79,10 @@ public:
     // With a hit shape the node's area takes the pointer, whether or not anything listens.
     bool HasHitShape() const { return hasHitShape; }
     void AddHitShape() { hasHitShape = true; }
+    // A radius makes the hit shape the disc of that radius about the area's centre, in the node's units, as
+    // far as it lies within the area; 0 takes the whole area.
+    float HitRadius() const { return hitRadius; }
+    void SetHitRadius(float radius) { hitRadius = radius; }
 
     // Confines drawing and hits of the subtree. In the parent's units, so it stays put when the node moves.
     const std::optional<Rect>& Clip() const { return clip; }
@@ -127,6 +131,7 @@ private:
     bool isShown = true;
     bool isActive = false;
     bool hasHitShape = false;
+    float hitRadius = 0;
     Vec3 position;
     Vec3 scale{1, 1, 1};
     Vec3 rotation;

@@ -25,8 +25,9 @@ void Collect(Node& node, const Transform& parent, Rect clip, std::vector<HitShap
     if (node.Clip()) clip = clip.Overlap(parent.Bounds(*node.Clip()));
     const Transform world = parent * node.LocalTransform();
     if (node.HasHitShape()) {
-        const Rect area = world.Bounds(node.GetLook().Area()).Overlap(clip);
-        if (!area.IsEmpty()) shapes.push_back({node, area});
+        const Rect local = node.GetLook().Area();
+        const Rect area = world.Bounds(local).Overlap(clip);
+        if (!area.IsEmpty()) shapes.push_back({node, area, node.HitRadius(), local.Centre(), world});
     }
     for (const auto& child : node.Children()) Collect(*child, world, clip, shapes);
 }
@@ -155,7 +156,7 @@ std::vector<HitShape> HitShapes() {
 
 Node* NodeAt(const std::vector<HitShape>& shapes, Vec2 point) {
     for (const HitShape& shape : shapes) {
-        if (shape.area.Contains(point) && shape.node && shape.node->IsActive()) return shape.node.Get();
+        if (shape.Contains(point) && shape.node && shape.node->IsActive()) return shape.node.Get();
     }
     return nullptr;
 }

@@ -11,6 +11,15 @@
 struct HitShape {
     Handle<Node> node;
     Rect area;
+    // For a round shape, the disc within the area, in the node's own units.
+    float radius = 0;
+    Vec2 centre;
+    Transform world;
+
+    bool Contains(Vec2 point) const {
+        return area.Contains(point) &&
+               (radius == 0 || (world.InversePoint(point) - centre).Length() <= radius);
+    }
 };
 
 namespace Pointer {

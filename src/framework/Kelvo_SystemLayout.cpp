@@ -50,6 +50,9 @@ constexpr float headlineMiddle = 24, reasonMiddle = 54;  // below the top edge
 // within the display, tucked into the corner, clear of what screens keep there.
 constexpr float tabRadius = 36;
 constexpr float tabIconSide = 18, tabIconInset = 14;
+// Screens keep their controls a margin from the layout area's edges, so the nearest corner of one lies
+// margin·√2, nearly 34, from the area's corner. The mark takes taps only within a disc short of that.
+constexpr float tabHitRadius = 33;
 
 // The part of the scene that the display shows: the layout area, and any room beside or above and below it.
 Rect ShownArea() {
@@ -187,6 +190,7 @@ void Kelvo_SystemLayout::PlaceMark() {
         const float centre = (margin + markSide / 2) * scale;
         mark.SetScale({scale, scale, 1});
         mark.SetPosition({shown.min.x + centre, shown.min.y + centre, mark.Position().z});
+        mark.SetHitRadius(markSide / 2);
         icon.SetScale({1, 1, 1});
         icon.SetPosition(markIconAt);
         return;
@@ -196,6 +200,7 @@ void Kelvo_SystemLayout::PlaceMark() {
     const float iconAt = tabIconInset / tabScale;
     mark.SetScale({tabScale, tabScale, 1});
     mark.SetPosition({shown.min.x, shown.min.y, mark.Position().z});
+    mark.SetHitRadius(tabHitRadius / tabScale);
     icon.SetScale({iconScale, iconScale, 1});
     icon.SetPosition({iconAt, iconAt, markIconAt.z});
 }

@@ -359,6 +359,12 @@ const std::pair<const char*, std::function<void(SaveNotice&)>> screens[] = {
          TitleSteps::ReachMenu(test);
          test.Tap("Top/ButtonTraining/ClickTarget");
      }},
+    {"a drill's seat screen",
+     [](SaveNotice& test) {
+         test.GoTo(Screens::title);
+         TitleSteps::ReachMenu(test);
+         test.Tap("Top/ButtonPreFlopTraining/ClickTarget");
+     }},
     {"a drill",
      [](SaveNotice& test) {
          test.GoTo(Screens::title);
@@ -391,10 +397,18 @@ TEST_F(SaveNotice, FoldedItKeepsEveryControlWithinReachOnEveryDisplay) {
             const Rect area = markShape->area;
             const bool hasRoom = display != displays[0];
             EXPECT_TRUE(!hasRoom || area.Overlap(layoutArea).IsEmpty()) << "the mark lies in the layout area";
+            // Each control under the mark's square takes a tap anywhere on it, even at its nearest corner.
+            const Vec2 markCentre = markShape->world.Point(markShape->centre);
             for (const HitShape& shape : shapes) {
-                if (isMark(shape) || shape.area.Overlap(area).IsEmpty()) continue;
-                EXPECT_EQ(Pointer::NodeAt(shapes, shape.area.Centre()), shape.node.Get())
-                    << shape.node->Path();
+                if (isMark(shape) || shape.area.Overlap(area).IsEmpty() || shape.area.Contains(markCentre))
+                    continue;
+                const Rect inside = shape.area.Grown(-0.5f);
+                const Vec2 nearest = {std::clamp(markCentre.x, inside.min.x, inside.max.x),
+                                      std::clamp(markCentre.y, inside.min.y, inside.max.y)};
+                for (const Vec2 point : {shape.area.Centre(), nearest}) {
+                    EXPECT_EQ(Pointer::NodeAt(shapes, point), shape.node.Get())
+                        << shape.node->Path() << " at " << point.x << ", " << point.y;
+                }
             }
             Tap(mark);
             EXPECT_TRUE(IsOpen());
