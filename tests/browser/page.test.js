@@ -210,11 +210,12 @@ function giveRoomBack(game) {
 
 test('what the browser could not keep is copied again by itself once there is room', async (t) => {
     const game = await PageGame.start(t);
-    await game.waitForPreference('BootCount', 1);
+    // The first start asks for the language, and meanwhile takes Japanese.
+    await game.waitForPreference('LocalizeSetting', 'Japanese');
     await runOutOfRoom(game);
     await game.tap('Layout_Title/Popup_SelectLanguage/English_ClickTarget');
     await game.waitFor(`${saveNotice}/Reason/BrowserFull`);
-    assert.equal(JSON.parse(await game.readFile('Preferences.json')).LocalizeSetting, undefined);
+    assert.equal(JSON.parse(await game.readFile('Preferences.json')).LocalizeSetting, 'Japanese');
 
     // Nothing is touched from here on.
     await giveRoomBack(game);
