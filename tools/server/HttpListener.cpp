@@ -289,9 +289,10 @@ HttpListener::HttpListener(const std::string& host, int port, Options givenOptio
         MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ITC | (isIpv6 ? MHD_USE_IPv6 : 0), 0,
         nullptr, nullptr, Callbacks::Answer, this, MHD_OPTION_LISTEN_SOCKET, socket,
         MHD_OPTION_THREAD_POOL_SIZE, threadCount, MHD_OPTION_CONNECTION_MEMORY_LIMIT, connectionBytes,
-        MHD_OPTION_PER_IP_CONNECTION_LIMIT, connectionsPerAddress, MHD_OPTION_CONNECTION_TIMEOUT,
-        static_cast<unsigned>(stallTime.count()), MHD_OPTION_NOTIFY_CONNECTION, Callbacks::Notify, this,
-        MHD_OPTION_NOTIFY_COMPLETED, Callbacks::Completed, this, MHD_OPTION_END));
+        MHD_OPTION_CONNECTION_LIMIT, maxConnections, MHD_OPTION_PER_IP_CONNECTION_LIMIT,
+        connectionsPerAddress, MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(stallTime.count()),
+        MHD_OPTION_NOTIFY_CONNECTION, Callbacks::Notify, this, MHD_OPTION_NOTIFY_COMPLETED,
+        Callbacks::Completed, this, MHD_OPTION_END));
     if (!daemon) {
         close(socket);
         throw std::runtime_error("cannot start serving on " + origin);

@@ -79,9 +79,11 @@ public:
     static constexpr std::chrono::seconds stallTime{15};
     // The request line and headers live in this much memory of the connection's own.
     static constexpr std::size_t connectionBytes = 32 << 10;
-    // One address may hold this many connections, far more than a browser opens, so that one device never
-    // fills the server: another always finds room.
-    static constexpr unsigned connectionsPerAddress = 16;
+    // One address may hold this many connections: enough for ten browsers on one computer, each with its
+    // own six, and a small share of what the server holds in all, so that one device never fills it.
+    static constexpr unsigned connectionsPerAddress = 64;
+    // What the server holds in all, the library's own bound.
+    static constexpr unsigned maxConnections = 1020;
     // A form of more fields is refused: each costs memory of its own, far beyond its few bytes.
     static constexpr std::size_t maxFormFields = 32;
 
