@@ -239,7 +239,7 @@ TEST_F(Server, BoundsWhatItKeeps) {
     EXPECT_EQ(ReadFile("logs/notes.txt"), "not a log");
 }
 
-TEST_F(Server, RefusesFormsOfManyFieldsAndHoldsOnlyAFewLargeOnesAtOnce) {
+TEST_F(Server, RefusesFormsOfManyFieldsOrWithoutNames) {
     WriteFile("site/index.html", "<p>game");
     Http::Form form = {{"sessionId", "1"}, {"log", "a log"}};
     for (std::size_t field = form.size(); field < HttpListener::maxFormFields; ++field) {
@@ -262,35 +262,50 @@ TEST_F(Server, RefusesFormsOfManyFieldsAndHoldsOnlyAFewLargeOnesAtOnce) {
                                         "multipart/form-data; boundary=XX");
     ASSERT_TRUE(namelessPart) << "the server is still there";
     EXPECT_EQ(namelessPart->status, 400);
+}
 
-    // Two uploads of the largest size fill what the server holds at once, until they end.
+// Uploads of the largest size that send nothing fill what the server reads at once only when they come from
+// two devices: one device holds one of them at a time, and meanwhile the uploads of others are taken.
+TEST_F(Server, HoldsAFewLargeUploadsAtOnceAndOnlyOneFromEachAddress) {
+    constexpr int smallUploadCount = 20;
+    WriteFile("site/index.html", "<p>game");
+    // The server answers "100 Continue" once it has taken the upload on, and refuses it with 503.
     const std::string largeUpload = fmt::format(
-        "POST {}receiver.php HTTP/1.1\r\nHost: localhost\r\nContent-Type: "
-        "application/x-www-form-urlencoded\r\n"
-        "Content-Length: {}\r\n\r\nsessionId=1&log=",
+        "POST {}receiver.php HTTP/1.1\r\nHost: localhost\r\nExpect: 100-continue\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n",
         logFolder, LocalServer::maxUploadBytes);
-    std::vector<std::unique_ptr<RawClient>> uploaders;
-    for (int i = 0; i < 2; ++i) {
-        uploaders.push_back(std::make_unique<RawClient>(server->Origin(), AnotherDevice(i)));
-        uploaders.back()->Send(largeUpload);
-    }
-    // Once the server holds both, it refuses even a small upload.
-    const auto refused = [&] {
-        return Post({{"sessionId", "1"}, {"log", "small"}}).error.find("status 503");
+    const auto smallUpload = [&] { return Post({{"sessionId", "1"}, {"log", "small"}}); };
+    const struct {
+        std::vector<std::uint32_t> devices;
+        std::vector<std::string> answers;
+        bool isFull;
+    } cases[] = {
+        {{AnotherDevice(0), AnotherDevice(0)}, {" 100 ", " 503 "}, false},
+        {{AnotherDevice(0), AnotherDevice(0), AnotherDevice(1), AnotherDevice(2)},
+         {" 100 ", " 503 ", " 100 ", " 503 "},
+         true},
     };
-    for (const auto giveUp = Clock::now() + 5s; refused() == std::string::npos && Clock::now() < giveUp;)
-        std::this_thread::sleep_for(50ms);
-    RawClient third(server->Origin(), AnotherDevice(2));
-    third.Send(largeUpload);
-    EXPECT_TRUE(third.AwaitReceived(" 503 ", 1s));
-    EXPECT_TRUE(AnotherDeviceIsServed());
-    EXPECT_THAT(Post({{"sessionId", "1"}, {"log", "small"}}).error, HasSubstr("status 503"));
-    uploaders.clear();
-    const auto giveUp = Clock::now() + 2s;
-    while (Post({{"sessionId", "1"}, {"log", "small"}}).Failed() && Clock::now() < giveUp) {
-        std::this_thread::sleep_for(50ms);
+    for (const auto& [devices, answers, isFull] : cases) {
+        std::vector<std::unique_ptr<RawClient>> uploaders;
+        for (std::size_t i = 0; i < devices.size(); ++i) {
+            uploaders.push_back(std::make_unique<RawClient>(server->Origin(), devices[i]));
+            uploaders.back()->Send(largeUpload);
+            EXPECT_TRUE(uploaders.back()->AwaitReceived(answers[i], 1s)) << i << uploaders.back()->received;
+        }
+        for (int i = 0; i < smallUploadCount; ++i) {
+            const auto reply = smallUpload();
+            if (isFull) {
+                EXPECT_THAT(reply.error, HasSubstr("status 503"));
+            } else {
+                EXPECT_FALSE(reply.Failed()) << reply.error;
+            }
+        }
+        EXPECT_TRUE(AnotherDeviceIsServed());
+        uploaders.clear();
+        const auto giveUp = Clock::now() + 2s;
+        while (smallUpload().Failed() && Clock::now() < giveUp) std::this_thread::sleep_for(50ms);
+        EXPECT_FALSE(smallUpload().Failed());
     }
-    EXPECT_FALSE(Post({{"sessionId", "1"}, {"log", "small"}}).Failed());
 }
 
 TEST_F(Server, RefusesMethodsThatItDoesNotServe) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <microhttpd.h>
 #include <netdb.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -55,6 +56,16 @@ std::pair<MHD_socket, int> Listen(const std::string& host, int port) {
     throw std::runtime_error(
         fmt::format("cannot listen on {} port {}: the port is in use, or that is no address of this machine",
                     host, port));
+}
+
+// The bytes of the address alone, the same for each port that the client connects from.
+std::string AddressOf(const sockaddr& address) {
+    if (address.sa_family == AF_INET6) {
+        const in6_addr& bytes = reinterpret_cast<const sockaddr_in6&>(address).sin6_addr;
+        return {reinterpret_cast<const char*>(&bytes), sizeof bytes};
+    }
+    const in_addr& bytes = reinterpret_cast<const sockaddr_in&>(address).sin_addr;
+    return {reinterpret_cast<const char*>(&bytes), sizeof bytes};
 }
 
 bool HasPlainLength(const HttpRequest& request) {
@@ -136,6 +147,7 @@ std::string HttpRequest::Argument(const char* name) const {
 
 struct HttpListener::Connection {
     MHD_socket socket;
+    std::string address;         // the client's, without its port
     Clock::time_point deadline;  // for the request that is to arrive; none while one is answered
     bool isDropped = false;
 };
@@ -146,12 +158,16 @@ struct HttpListener::Arrival {
     HttpRequest request;
     MHD_PostProcessor* form = nullptr;
     bool isFormBroken = false;
-    std::size_t heldBodyBytes = 0;  // of the listener's
+    std::size_t heldBodyBytes = 0;  // of the listener's, and of its address's
+    std::string address;
 
     ~Arrival() {
         if (form) MHD_destroy_post_processor(form);
+        if (heldBodyBytes == 0) return;
         const std::lock_guard lock(listener->mutex);
         listener->heldBodyBytes -= heldBodyBytes;
+        const auto own = listener->heldBodyBytesByAddress.find(address);
+        if ((own->second -= heldBodyBytes) == 0) listener->heldBodyBytesByAddress.erase(own);
     }
 
     bool EndForm() {
@@ -169,7 +185,10 @@ struct HttpListener::Callbacks {
         if (code == MHD_CONNECTION_NOTIFY_STARTED) {
             const MHD_socket socket =
                 MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
-            auto state = std::make_unique<Connection>(Connection{socket, Clock::now() + requestTime});
+            const sockaddr* client =
+                MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
+            auto state = std::make_unique<Connection>(
+                Connection{socket, AddressOf(*client), Clock::now() + requestTime});
             listener.connections.insert(state.get());
             *context = state.release();
         } else {
@@ -241,14 +260,20 @@ struct HttpListener::Callbacks {
         if (*length > listener.options.maxBodyBytes) {
             return Queue(listener, request.connection, {.status = ContentTooLarge});
         }
-        {
+        if (*length > 0) {
+            const std::string& address = StateOf(request.connection).address;
             const std::lock_guard lock(listener.mutex);
-            if (listener.heldBodyBytes + *length > listener.options.maxHeldBodyBytes) {
+            const auto own = listener.heldBodyBytesByAddress.find(address);
+            const std::size_t ownHeld = own == listener.heldBodyBytesByAddress.end() ? 0 : own->second;
+            if (listener.heldBodyBytes + *length > listener.options.maxHeldBodyBytes ||
+                ownHeld + *length > listener.options.maxBodyBytes) {
                 return Queue(listener, request.connection,
                              {.status = Unavailable, .headers = {{MHD_HTTP_HEADER_RETRY_AFTER, "1"}}});
             }
             listener.heldBodyBytes += *length;
+            listener.heldBodyBytesByAddress[address] += *length;
             arrival.heldBodyBytes = *length;
+            arrival.address = address;
         }
         arrival.form =
             MHD_create_post_processor(request.connection, formBufferBytes, Callbacks::Field, &arrival);
@@ -271,11 +296,15 @@ struct HttpListener::Callbacks {
         return queued;
     }
 
-    static void SetDeadline(HttpListener& listener, MHD_Connection* connection, Clock::time_point deadline) {
-        auto* state = static_cast<Connection*>(
+    static Connection& StateOf(MHD_Connection* connection) {
+        return *static_cast<Connection*>(
             MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
+    }
+
+    static void SetDeadline(HttpListener& listener, MHD_Connection* connection, Clock::time_point deadline) {
+        Connection& state = StateOf(connection);
         const std::lock_guard lock(listener.mutex);
-        state->deadline = deadline;
+        state.deadline = deadline;
     }
 };
 

@@ -68,7 +68,8 @@ public:
         // declared.
         std::size_t maxBodyBytes = 0;
         // The bodies being read at once may declare this much together; another is turned away until some
-        // of them end, so that many large forms cannot exhaust memory.
+        // of them end, so that many large forms cannot exhaust memory. Those of one address may declare
+        // only `maxBodyBytes` together, so that one device never holds the rest.
         std::size_t maxHeldBodyBytes = 0;
         HttpReply::Headers headers;  // on every reply
     };
@@ -108,6 +109,7 @@ private:
     std::mutex mutex;  // guards the connections and their clocks, and the bodies held
     std::set<Connection*> connections;
     std::size_t heldBodyBytes = 0;
+    std::map<std::string, std::size_t> heldBodyBytesByAddress;  // only of those that hold some
     std::condition_variable_any watchTimer;
 
     std::unique_ptr<MHD_Daemon, void (*)(MHD_Daemon*)> daemon;
