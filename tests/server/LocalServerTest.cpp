@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <thread>
 
 #include "base/Json.h"
@@ -164,6 +165,30 @@ TEST_F(Server, ShowsALogAsTextToWhoeverHasBothIdsEvenAfterARestart) {
     for (const auto& file : std::filesystem::directory_iterator(dataFolder / "logs")) {
         EXPECT_EQ(file.status().permissions(), Perms::owner_read | Perms::owner_write) << file.path();
     }
+}
+
+// A log never changes once uploaded, so its page is measured at the first view only, and not again at each
+// view, HEAD or GET: a log rewritten behind the server's back shows that.
+TEST_F(Server, MeasuresALogForItsPageOnlyOnce) {
+    const std::string log = "<&>";
+    const auto ids = Upload(log);
+    const std::string path = logFolder + "?fileId1=" + ids.first + "&fileId2=" + ids.second;
+    httplib::Client client(server->Origin());
+    const auto first = client.Head(path);
+    ASSERT_TRUE(first);
+    const std::string length = first->get_header_value("Content-Length");
+    EXPECT_EQ(View(ids)->body.size(), ParseInt(length));
+
+    for (const auto& file : std::filesystem::directory_iterator(dataFolder / "logs")) {
+        std::ofstream(file.path(), std::ios::binary) << std::string(log.size(), 'x');
+    }
+    for (int view = 0; view < 2; ++view) {
+        const auto again = client.Head(path);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->get_header_value("Content-Length"), length) << view;
+    }
+    Start();
+    EXPECT_THAT(View(ids)->body, HasSubstr(">xxx</pre>"));
 }
 
 // Escaped, each of millions of marks grows to several bytes: the page is made while it is sent, so clients
