@@ -345,18 +345,45 @@ TEST_F(Server, RefusesMethodsThatItDoesNotServe) {
     }
 }
 
-// One device that opens ever more connections is refused beyond a few, so that another finds room.
+// One device that opens ever more connections holds only a few, so that another finds room. A new one takes
+// the place of the one of the same device that has waited longest for a request, as browsers that keep their
+// connections open would have it, and is refused only while all of them are busy.
 TEST_F(Server, GivesEachAddressOnlyAFewConnections) {
     constexpr int connectionCount = 100;
+    constexpr auto settle = 200ms;
+    const std::string visit = "GET /index.html HTTP/1.1\r\nHost: localhost\r\n\r\n";
+    const std::string busy = "GET /index.html HTTP/1.1\r\n";
     WriteFile("site/index.html", "<p>game");
     std::vector<std::unique_ptr<RawClient>> clients;
     for (int i = 0; i < connectionCount; ++i)
         clients.push_back(std::make_unique<RawClient>(server->Origin()));
-    std::this_thread::sleep_for(200ms);
-    const auto ended =
-        std::count_if(clients.begin(), clients.end(), [](const auto& client) { return client->IsEnded(); });
-    EXPECT_EQ(ended, connectionCount - HttpListener::connectionsPerAddress);
+    std::this_thread::sleep_for(settle);
+    std::erase_if(clients, [](const auto& client) { return client->IsEnded(); });
+    ASSERT_EQ(clients.size(), HttpListener::connectionsPerAddress);
 
+    // Each is used in turn, so that the first has waited longest when another comes.
+    for (const auto& client : clients) {
+        client->Send(visit);
+        EXPECT_TRUE(client->AwaitReceived("<p>game", 1s));
+    }
+    RawClient newest(server->Origin());
+    newest.Send(visit);
+    EXPECT_TRUE(newest.AwaitReceived("<p>game", 1s));
+    EXPECT_TRUE(clients.front()->AwaitEnd(1s));
+    clients.erase(clients.begin());
+    EXPECT_EQ(
+        std::count_if(clients.begin(), clients.end(), [](const auto& client) { return client->IsEnded(); }),
+        0);
+
+    for (const auto& client : clients) client->Send(busy);
+    newest.Send(busy);
+    std::this_thread::sleep_for(settle);
+    RawClient refused(server->Origin());
+    EXPECT_TRUE(refused.AwaitEnd(1s));
+    EXPECT_FALSE(newest.IsEnded());
+    EXPECT_EQ(
+        std::count_if(clients.begin(), clients.end(), [](const auto& client) { return client->IsEnded(); }),
+        0);
     EXPECT_TRUE(AnotherDeviceIsServed());
 }
 

@@ -80,8 +80,10 @@ public:
     static constexpr std::chrono::seconds stallTime{15};
     // The request line and headers live in this much memory of the connection's own.
     static constexpr std::size_t connectionBytes = 32 << 10;
-    // One address may hold this many connections: enough for ten browsers on one computer, each with its
-    // own six, and a small share of what the server holds in all, so that one device never fills it.
+    // One address may hold this many connections: enough for ten browsers on one computer, each busy with
+    // its own six, and a small share of what the server holds in all, so that one device never fills it.
+    // Beyond them, a new connection takes the place of the one of that address that has waited longest for
+    // a request, and is refused only while all of them are busy.
     static constexpr unsigned connectionsPerAddress = 64;
     // What the server holds in all, the library's own bound.
     static constexpr unsigned maxConnections = 1020;
