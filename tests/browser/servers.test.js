@@ -5,7 +5,7 @@ import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import { PNG } from 'pngjs';
-import { PageGame } from '../harness/PageGame.js';
+import { openBrowser, PageGame } from '../harness/PageGame.js';
 import { startServer, temporaryFolder, until } from '../harness/support.js';
 
 const callButton = 'Layout_Game/UI/Right/Bet/ButtonCenter/ClickTarget';
@@ -77,4 +77,13 @@ test('the second start shows the promotion with its picture', { timeout: 180_000
     await game.screenshot('page-promotion');
     await game.waitForPreference('PopupAdFixId', 7);
     assert.match(await textOpenedBy(game, promotionTarget), /sponsor/);
+});
+
+// Each its own process with its own profile and connections, as separate browsers on one computer are.
+test('eight browsers on one computer open the game at once, and it starts in all of them', async (t) => {
+    const browserCount = 8;
+    const origin = await startServer(t);
+    const browsers = await Promise.all(Array.from({ length: browserCount }, () => openBrowser(t)));
+    const games = await Promise.all(browsers.map((browser) => PageGame.open(t, browser, origin)));
+    await Promise.all(games.map((game) => game.waitUntilRunning()));
 });

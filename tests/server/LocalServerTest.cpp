@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <thread>
 
 #include "base/Json.h"
@@ -166,6 +167,30 @@ TEST_F(Server, ShowsALogAsTextToWhoeverHasBothIdsEvenAfterARestart) {
     }
 }
 
+// A log never changes once uploaded, so its page is measured at the first view only, and not again at each
+// view, HEAD or GET: a log rewritten behind the server's back shows that.
+TEST_F(Server, MeasuresALogForItsPageOnlyOnce) {
+    const std::string log = "<&>";
+    const auto ids = Upload(log);
+    const std::string path = logFolder + "?fileId1=" + ids.first + "&fileId2=" + ids.second;
+    httplib::Client client(server->Origin());
+    const auto first = client.Head(path);
+    ASSERT_TRUE(first);
+    const std::string length = first->get_header_value("Content-Length");
+    EXPECT_EQ(View(ids)->body.size(), ParseInt(length));
+
+    for (const auto& file : std::filesystem::directory_iterator(dataFolder / "logs")) {
+        std::ofstream(file.path(), std::ios::binary) << std::string(log.size(), 'x');
+    }
+    for (int view = 0; view < 2; ++view) {
+        const auto again = client.Head(path);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->get_header_value("Content-Length"), length) << view;
+    }
+    Start();
+    EXPECT_THAT(View(ids)->body, HasSubstr(">xxx</pre>"));
+}
+
 // Escaped, each of millions of marks grows to several bytes: the page is made while it is sent, so clients
 // that read nothing of it hold neither its memory nor the server, which ends at once.
 TEST_F(Server, ShowsAHugeLogOfMarkupWhileOthersAreServed) {
@@ -239,7 +264,7 @@ TEST_F(Server, BoundsWhatItKeeps) {
     EXPECT_EQ(ReadFile("logs/notes.txt"), "not a log");
 }
 
-TEST_F(Server, RefusesFormsOfManyFieldsAndHoldsOnlyAFewLargeOnesAtOnce) {
+TEST_F(Server, RefusesFormsOfManyFieldsOrWithoutNames) {
     WriteFile("site/index.html", "<p>game");
     Http::Form form = {{"sessionId", "1"}, {"log", "a log"}};
     for (std::size_t field = form.size(); field < HttpListener::maxFormFields; ++field) {
@@ -262,35 +287,50 @@ TEST_F(Server, RefusesFormsOfManyFieldsAndHoldsOnlyAFewLargeOnesAtOnce) {
                                         "multipart/form-data; boundary=XX");
     ASSERT_TRUE(namelessPart) << "the server is still there";
     EXPECT_EQ(namelessPart->status, 400);
+}
 
-    // Two uploads of the largest size fill what the server holds at once, until they end.
+// Uploads of the largest size that send nothing fill what the server reads at once only when they come from
+// two devices: one device holds one of them at a time, and meanwhile the uploads of others are taken.
+TEST_F(Server, HoldsAFewLargeUploadsAtOnceAndOnlyOneFromEachAddress) {
+    constexpr int smallUploadCount = 20;
+    WriteFile("site/index.html", "<p>game");
+    // The server answers "100 Continue" once it has taken the upload on, and refuses it with 503.
     const std::string largeUpload = fmt::format(
-        "POST {}receiver.php HTTP/1.1\r\nHost: localhost\r\nContent-Type: "
-        "application/x-www-form-urlencoded\r\n"
-        "Content-Length: {}\r\n\r\nsessionId=1&log=",
+        "POST {}receiver.php HTTP/1.1\r\nHost: localhost\r\nExpect: 100-continue\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n",
         logFolder, LocalServer::maxUploadBytes);
-    std::vector<std::unique_ptr<RawClient>> uploaders;
-    for (int i = 0; i < 2; ++i) {
-        uploaders.push_back(std::make_unique<RawClient>(server->Origin(), AnotherDevice(i)));
-        uploaders.back()->Send(largeUpload);
-    }
-    // Once the server holds both, it refuses even a small upload.
-    const auto refused = [&] {
-        return Post({{"sessionId", "1"}, {"log", "small"}}).error.find("status 503");
+    const auto smallUpload = [&] { return Post({{"sessionId", "1"}, {"log", "small"}}); };
+    const struct {
+        std::vector<std::uint32_t> devices;
+        std::vector<std::string> answers;
+        bool isFull;
+    } cases[] = {
+        {{AnotherDevice(0), AnotherDevice(0)}, {" 100 ", " 503 "}, false},
+        {{AnotherDevice(0), AnotherDevice(0), AnotherDevice(1), AnotherDevice(2)},
+         {" 100 ", " 503 ", " 100 ", " 503 "},
+         true},
     };
-    for (const auto giveUp = Clock::now() + 5s; refused() == std::string::npos && Clock::now() < giveUp;)
-        std::this_thread::sleep_for(50ms);
-    RawClient third(server->Origin(), AnotherDevice(2));
-    third.Send(largeUpload);
-    EXPECT_TRUE(third.AwaitReceived(" 503 ", 1s));
-    EXPECT_TRUE(AnotherDeviceIsServed());
-    EXPECT_THAT(Post({{"sessionId", "1"}, {"log", "small"}}).error, HasSubstr("status 503"));
-    uploaders.clear();
-    const auto giveUp = Clock::now() + 2s;
-    while (Post({{"sessionId", "1"}, {"log", "small"}}).Failed() && Clock::now() < giveUp) {
-        std::this_thread::sleep_for(50ms);
+    for (const auto& [devices, answers, isFull] : cases) {
+        std::vector<std::unique_ptr<RawClient>> uploaders;
+        for (std::size_t i = 0; i < devices.size(); ++i) {
+            uploaders.push_back(std::make_unique<RawClient>(server->Origin(), devices[i]));
+            uploaders.back()->Send(largeUpload);
+            EXPECT_TRUE(uploaders.back()->AwaitReceived(answers[i], 1s)) << i << uploaders.back()->received;
+        }
+        for (int i = 0; i < smallUploadCount; ++i) {
+            const auto reply = smallUpload();
+            if (isFull) {
+                EXPECT_THAT(reply.error, HasSubstr("status 503"));
+            } else {
+                EXPECT_FALSE(reply.Failed()) << reply.error;
+            }
+        }
+        EXPECT_TRUE(AnotherDeviceIsServed());
+        uploaders.clear();
+        const auto giveUp = Clock::now() + 2s;
+        while (smallUpload().Failed() && Clock::now() < giveUp) std::this_thread::sleep_for(50ms);
+        EXPECT_FALSE(smallUpload().Failed());
     }
-    EXPECT_FALSE(Post({{"sessionId", "1"}, {"log", "small"}}).Failed());
 }
 
 TEST_F(Server, RefusesMethodsThatItDoesNotServe) {
@@ -305,18 +345,45 @@ TEST_F(Server, RefusesMethodsThatItDoesNotServe) {
     }
 }
 
-// One device that opens ever more connections is refused beyond a few, so that another finds room.
+// One device that opens ever more connections holds only a few, so that another finds room. A new one takes
+// the place of the one of the same device that has waited longest for a request, as browsers that keep their
+// connections open would have it, and is refused only while all of them are busy.
 TEST_F(Server, GivesEachAddressOnlyAFewConnections) {
     constexpr int connectionCount = 100;
+    constexpr auto settle = 200ms;
+    const std::string visit = "GET /index.html HTTP/1.1\r\nHost: localhost\r\n\r\n";
+    const std::string busy = "GET /index.html HTTP/1.1\r\n";
     WriteFile("site/index.html", "<p>game");
     std::vector<std::unique_ptr<RawClient>> clients;
     for (int i = 0; i < connectionCount; ++i)
         clients.push_back(std::make_unique<RawClient>(server->Origin()));
-    std::this_thread::sleep_for(200ms);
-    const auto ended =
-        std::count_if(clients.begin(), clients.end(), [](const auto& client) { return client->IsEnded(); });
-    EXPECT_EQ(ended, connectionCount - HttpListener::connectionsPerAddress);
+    std::this_thread::sleep_for(settle);
+    std::erase_if(clients, [](const auto& client) { return client->IsEnded(); });
+    ASSERT_EQ(clients.size(), HttpListener::connectionsPerAddress);
 
+    // Each is used in turn, so that the first has waited longest when another comes.
+    for (const auto& client : clients) {
+        client->Send(visit);
+        EXPECT_TRUE(client->AwaitReceived("<p>game", 1s));
+    }
+    RawClient newest(server->Origin());
+    newest.Send(visit);
+    EXPECT_TRUE(newest.AwaitReceived("<p>game", 1s));
+    EXPECT_TRUE(clients.front()->AwaitEnd(1s));
+    clients.erase(clients.begin());
+    EXPECT_EQ(
+        std::count_if(clients.begin(), clients.end(), [](const auto& client) { return client->IsEnded(); }),
+        0);
+
+    for (const auto& client : clients) client->Send(busy);
+    newest.Send(busy);
+    std::this_thread::sleep_for(settle);
+    RawClient refused(server->Origin());
+    EXPECT_TRUE(refused.AwaitEnd(1s));
+    EXPECT_FALSE(newest.IsEnded());
+    EXPECT_EQ(
+        std::count_if(clients.begin(), clients.end(), [](const auto& client) { return client->IsEnded(); }),
+        0);
     EXPECT_TRUE(AnotherDeviceIsServed());
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <microhttpd.h>
 #include <netdb.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -29,6 +30,9 @@ constexpr auto watchInterval = std::chrono::milliseconds(100);
 constexpr unsigned threadCount = 4;
 // The form's parser buffers only names and the headers of its parts here.
 constexpr std::size_t formBufferBytes = 4 << 10;
+// Beyond the connections of an address that it serves, the library holds those that have been dropped until
+// it closes them, and refuses more.
+constexpr unsigned droppedConnectionsPerAddress = 64;
 // A streamed body is sent in pieces of this size, each made when the last has gone.
 constexpr std::size_t streamBlockBytes = 16 << 10;
 
@@ -55,6 +59,16 @@ std::pair<MHD_socket, int> Listen(const std::string& host, int port) {
     throw std::runtime_error(
         fmt::format("cannot listen on {} port {}: the port is in use, or that is no address of this machine",
                     host, port));
+}
+
+// The bytes of the address alone, the same for each port that the client connects from.
+std::string AddressOf(const sockaddr& address) {
+    if (address.sa_family == AF_INET6) {
+        const in6_addr& bytes = reinterpret_cast<const sockaddr_in6&>(address).sin6_addr;
+        return {reinterpret_cast<const char*>(&bytes), sizeof bytes};
+    }
+    const in_addr& bytes = reinterpret_cast<const sockaddr_in&>(address).sin_addr;
+    return {reinterpret_cast<const char*>(&bytes), sizeof bytes};
 }
 
 bool HasPlainLength(const HttpRequest& request) {
@@ -136,8 +150,16 @@ std::string HttpRequest::Argument(const char* name) const {
 
 struct HttpListener::Connection {
     MHD_socket socket;
+    std::string address;         // the client's, without its port
     Clock::time_point deadline;  // for the request that is to arrive; none while one is answered
+    bool isBusy = false;         // from the first line of a request to the end of its reply
     bool isDropped = false;
+
+    // The library sees the end of the stream, and closes the connection as if the client had.
+    void Drop() {
+        shutdown(socket, SHUT_RDWR);
+        isDropped = true;
+    }
 };
 
 // A request whose headers have come, while its body comes.
@@ -146,12 +168,16 @@ struct HttpListener::Arrival {
     HttpRequest request;
     MHD_PostProcessor* form = nullptr;
     bool isFormBroken = false;
-    std::size_t heldBodyBytes = 0;  // of the listener's
+    std::size_t heldBodyBytes = 0;  // of the listener's, and of its address's
+    std::string address;
 
     ~Arrival() {
         if (form) MHD_destroy_post_processor(form);
+        if (heldBodyBytes == 0) return;
         const std::lock_guard lock(listener->mutex);
         listener->heldBodyBytes -= heldBodyBytes;
+        const auto own = listener->heldBodyBytesByAddress.find(address);
+        if ((own->second -= heldBodyBytes) == 0) listener->heldBodyBytesByAddress.erase(own);
     }
 
     bool EndForm() {
@@ -169,7 +195,11 @@ struct HttpListener::Callbacks {
         if (code == MHD_CONNECTION_NOTIFY_STARTED) {
             const MHD_socket socket =
                 MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
-            auto state = std::make_unique<Connection>(Connection{socket, Clock::now() + requestTime});
+            const sockaddr* client =
+                MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
+            auto state = std::make_unique<Connection>(
+                Connection{socket, AddressOf(*client), Clock::now() + requestTime});
+            MakeRoom(listener, *state);
             listener.connections.insert(state.get());
             *context = state.release();
         } else {
@@ -178,6 +208,30 @@ struct HttpListener::Callbacks {
             const std::unique_ptr<Connection> state(static_cast<Connection*>(*context));
             listener.connections.erase(state.get());
         }
+    }
+
+    // An address that holds all the connections that it may gives up the one that has waited longest for a
+    // request, as a browser that keeps many open would itself, or, when all of them are busy, the new one.
+    static void MakeRoom(HttpListener& listener, Connection& arriving) {
+        unsigned held = 0;
+        Connection* longestIdle = nullptr;
+        for (Connection* other : listener.connections) {
+            if (other->isDropped || other->address != arriving.address) continue;
+            ++held;
+            if (!other->isBusy && (!longestIdle || other->deadline < longestIdle->deadline))
+                longestIdle = other;
+        }
+        if (held < connectionsPerAddress) return;
+        (longestIdle ? *longestIdle : arriving).Drop();
+    }
+
+    // Called when the first line of a request has come, with the connection's state for the request.
+    static void* Begin(void* self, const char*, MHD_Connection* connection) {
+        auto& listener = *static_cast<HttpListener*>(self);
+        Connection& state = StateOf(connection);
+        const std::lock_guard lock(listener.mutex);
+        state.isBusy = true;
+        return nullptr;
     }
 
     static MHD_Result Answer(void* self, MHD_Connection* connection, const char* path, const char* method,
@@ -213,7 +267,11 @@ struct HttpListener::Callbacks {
     static void Completed(void* self, MHD_Connection* connection, void** state, MHD_RequestTerminationCode) {
         std::unique_ptr<Arrival>(static_cast<Arrival*>(*state));
         // The connection now waits for its next request, and an idle one is closed when its time is up.
-        SetDeadline(*static_cast<HttpListener*>(self), connection, Clock::now() + requestTime);
+        auto& listener = *static_cast<HttpListener*>(self);
+        Connection& idle = StateOf(connection);
+        const std::lock_guard lock(listener.mutex);
+        idle.deadline = Clock::now() + requestTime;
+        idle.isBusy = false;
     }
 
     static MHD_Result Field(void* state, MHD_ValueKind, const char* name, const char*, const char*,
@@ -241,14 +299,20 @@ struct HttpListener::Callbacks {
         if (*length > listener.options.maxBodyBytes) {
             return Queue(listener, request.connection, {.status = ContentTooLarge});
         }
-        {
+        if (*length > 0) {
+            const std::string& address = StateOf(request.connection).address;
             const std::lock_guard lock(listener.mutex);
-            if (listener.heldBodyBytes + *length > listener.options.maxHeldBodyBytes) {
+            const auto own = listener.heldBodyBytesByAddress.find(address);
+            const std::size_t ownHeld = own == listener.heldBodyBytesByAddress.end() ? 0 : own->second;
+            if (listener.heldBodyBytes + *length > listener.options.maxHeldBodyBytes ||
+                ownHeld + *length > listener.options.maxBodyBytes) {
                 return Queue(listener, request.connection,
                              {.status = Unavailable, .headers = {{MHD_HTTP_HEADER_RETRY_AFTER, "1"}}});
             }
             listener.heldBodyBytes += *length;
+            listener.heldBodyBytesByAddress[address] += *length;
             arrival.heldBodyBytes = *length;
+            arrival.address = address;
         }
         arrival.form =
             MHD_create_post_processor(request.connection, formBufferBytes, Callbacks::Field, &arrival);
@@ -271,11 +335,15 @@ struct HttpListener::Callbacks {
         return queued;
     }
 
-    static void SetDeadline(HttpListener& listener, MHD_Connection* connection, Clock::time_point deadline) {
-        auto* state = static_cast<Connection*>(
+    static Connection& StateOf(MHD_Connection* connection) {
+        return *static_cast<Connection*>(
             MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
+    }
+
+    static void SetDeadline(HttpListener& listener, MHD_Connection* connection, Clock::time_point deadline) {
+        Connection& state = StateOf(connection);
         const std::lock_guard lock(listener.mutex);
-        state->deadline = deadline;
+        state.deadline = deadline;
     }
 };
 
@@ -285,13 +353,20 @@ HttpListener::HttpListener(const std::string& host, int port, Options givenOptio
     const bool isIpv6 = host.find(':') != std::string::npos;
     origin = fmt::format("http://{}:{}", isIpv6 ? "[" + host + "]" : host, boundPort);
 
+    // One option to a line.
     daemon.reset(MHD_start_daemon(
         MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ITC | (isIpv6 ? MHD_USE_IPv6 : 0), 0,
-        nullptr, nullptr, Callbacks::Answer, this, MHD_OPTION_LISTEN_SOCKET, socket,
-        MHD_OPTION_THREAD_POOL_SIZE, threadCount, MHD_OPTION_CONNECTION_MEMORY_LIMIT, connectionBytes,
-        MHD_OPTION_PER_IP_CONNECTION_LIMIT, connectionsPerAddress, MHD_OPTION_CONNECTION_TIMEOUT,
-        static_cast<unsigned>(stallTime.count()), MHD_OPTION_NOTIFY_CONNECTION, Callbacks::Notify, this,
-        MHD_OPTION_NOTIFY_COMPLETED, Callbacks::Completed, this, MHD_OPTION_END));
+        nullptr, nullptr, Callbacks::Answer, this,            //
+        MHD_OPTION_LISTEN_SOCKET, socket,                     //
+        MHD_OPTION_THREAD_POOL_SIZE, threadCount,             //
+        MHD_OPTION_CONNECTION_MEMORY_LIMIT, connectionBytes,  //
+        MHD_OPTION_CONNECTION_LIMIT, maxConnections,          //
+        MHD_OPTION_PER_IP_CONNECTION_LIMIT, connectionsPerAddress + droppedConnectionsPerAddress,
+        MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(stallTime.count()),  //
+        MHD_OPTION_NOTIFY_CONNECTION, Callbacks::Notify, this,                    //
+        MHD_OPTION_URI_LOG_CALLBACK, Callbacks::Begin, this,                      //
+        MHD_OPTION_NOTIFY_COMPLETED, Callbacks::Completed, this,                  //
+        MHD_OPTION_END));
     if (!daemon) {
         close(socket);
         throw std::runtime_error("cannot start serving on " + origin);
@@ -306,10 +381,7 @@ void HttpListener::Watch(std::stop_token stop) {
     while (!watchTimer.wait_for(lock, stop, watchInterval, [&] { return stop.stop_requested(); })) {
         const auto now = Clock::now();
         for (Connection* connection : connections) {
-            if (connection->isDropped || connection->deadline > now) continue;
-            // The library sees the end of the stream, and closes the connection as if the client had.
-            shutdown(connection->socket, SHUT_RDWR);
-            connection->isDropped = true;
+            if (!connection->isDropped && connection->deadline <= now) connection->Drop();
         }
     }
 }

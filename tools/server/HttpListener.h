@@ -68,7 +68,8 @@ public:
         // declared.
         std::size_t maxBodyBytes = 0;
         // The bodies being read at once may declare this much together; another is turned away until some
-        // of them end, so that many large forms cannot exhaust memory.
+        // of them end, so that many large forms cannot exhaust memory. Those of one address may declare
+        // only `maxBodyBytes` together, so that one device never holds the rest.
         std::size_t maxHeldBodyBytes = 0;
         HttpReply::Headers headers;  // on every reply
     };
@@ -79,9 +80,13 @@ public:
     static constexpr std::chrono::seconds stallTime{15};
     // The request line and headers live in this much memory of the connection's own.
     static constexpr std::size_t connectionBytes = 32 << 10;
-    // One address may hold this many connections, far more than a browser opens, so that one device never
-    // fills the server: another always finds room.
-    static constexpr unsigned connectionsPerAddress = 16;
+    // One address may hold this many connections: enough for ten browsers on one computer, each busy with
+    // its own six, and a small share of what the server holds in all, so that one device never fills it.
+    // Beyond them, a new connection takes the place of the one of that address that has waited longest for
+    // a request, and is refused only while all of them are busy.
+    static constexpr unsigned connectionsPerAddress = 64;
+    // What the server holds in all, the library's own bound.
+    static constexpr unsigned maxConnections = 1020;
     // A form of more fields is refused: each costs memory of its own, far beyond its few bytes.
     static constexpr std::size_t maxFormFields = 32;
 
@@ -106,6 +111,7 @@ private:
     std::mutex mutex;  // guards the connections and their clocks, and the bodies held
     std::set<Connection*> connections;
     std::size_t heldBodyBytes = 0;
+    std::map<std::string, std::size_t> heldBodyBytesByAddress;  // only of those that hold some
     std::condition_variable_any watchTimer;
 
     std::unique_ptr<MHD_Daemon, void (*)(MHD_Daemon*)> daemon;

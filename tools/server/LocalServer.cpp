@@ -6,7 +6,6 @@
 #include <map>
 
 #include "base/Strings.h"
-#include "server/TextPage.h"
 
 namespace {
 
@@ -163,7 +162,28 @@ HttpReply LocalServer::ViewLog(const HttpRequest& request) const {
     const auto file = logs.Find({request.Argument("fileId1"), request.Argument("fileId2")});
     if (!file) return SendNotFound();
     return {.headers = {{"Content-Type", ContentType("page.html")}},
-            .stream = std::make_shared<TextPage>(std::string(pageHead), *file, std::string(pageTail))};
+            .stream = std::make_shared<TextPage>(std::string(pageHead), *file, MeasureLog(*file),
+                                                 std::string(pageTail))};
+}
+
+TextPage::Sizes LocalServer::MeasureLog(const std::filesystem::path& file) const {
+    {
+        const std::lock_guard lock(logSizesMutex);
+        const auto found = logSizes.find(file);
+        if (found != logSizes.end()) return found->second;
+    }
+    // Without the lock, so that other logs are shown meanwhile; two first views may both measure.
+    const TextPage::Sizes sizes = TextPage::Measure(file);
+    const std::lock_guard lock(logSizesMutex);
+    // Only so many logs are kept; those that have made room for newer ones are forgotten.
+    if (logSizes.size() >= LogStore::maxLogs) {
+        std::erase_if(logSizes, [](const auto& entry) {
+            std::error_code ignored;
+            return !std::filesystem::exists(entry.first, ignored);
+        });
+    }
+    logSizes.emplace(file, sizes);
+    return sizes;
 }
 
 HttpReply LocalServer::ReceiveLog(const HttpRequest& request) {

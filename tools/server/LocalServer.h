@@ -3,11 +3,14 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <string>
 
 #include "server/FileReplies.h"
 #include "server/HttpListener.h"
 #include "server/LogStore.h"
+#include "server/TextPage.h"
 
 struct ServerOptions {
     std::string host = "127.0.0.1";
@@ -34,9 +37,13 @@ private:
     HttpReply GetPromotion(const HttpRequest& request);
     HttpReply ViewLog(const HttpRequest& request) const;
     HttpReply ReceiveLog(const HttpRequest& request);
+    TextPage::Sizes MeasureLog(const std::filesystem::path& file) const;
 
     FileReplies site;
     FileReplies promotion;
     LogStore logs;
+    // A log never changes, so each is measured for its page once, and not again at every view.
+    mutable std::mutex logSizesMutex;
+    mutable std::map<std::filesystem::path, TextPage::Sizes> logSizes;
     HttpListener listener;  // last, because its threads use the rest
 };

@@ -34,23 +34,30 @@ std::string TextPage::Escape(std::string_view text) {
     return escaped;
 }
 
-TextPage::TextPage(std::string givenHead, std::filesystem::path givenFile, std::string givenTail)
-    : head(std::move(givenHead)), file(std::move(givenFile)), tail(std::move(givenTail)) {
+TextPage::Sizes TextPage::Measure(const std::filesystem::path& file) {
     constexpr std::size_t countingChunkBytes = 64 << 10;
     std::ifstream stream(file, std::ios::binary);
     if (!stream) throw std::runtime_error("cannot read " + file.string());
     std::string chunk(countingChunkBytes, '\0');
-    size = head.size() + tail.size();
+    Sizes sizes;
     while (stream.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || stream.gcount() > 0) {
         const std::string_view text(chunk.data(), static_cast<std::size_t>(stream.gcount()));
-        fileSize += text.size();
-        size += text.size();
+        sizes.file += text.size();
+        sizes.escaped += text.size();
         for (const char c : {'&', '<', '>'}) {
-            size +=
+            sizes.escaped +=
                 (EscapeOf(c).size() - 1) * static_cast<std::size_t>(std::count(text.begin(), text.end(), c));
         }
     }
+    return sizes;
 }
+
+TextPage::TextPage(std::string givenHead, std::filesystem::path givenFile, Sizes sizes, std::string givenTail)
+    : head(std::move(givenHead)),
+      file(std::move(givenFile)),
+      tail(std::move(givenTail)),
+      fileSize(sizes.file),
+      size(head.size() + sizes.escaped + tail.size()) {}
 
 std::size_t TextPage::Read(std::span<char> bytes) {
     // Opened again for each call, so that a page being sent holds no file open while it waits.

@@ -12,8 +12,17 @@
 
 class TextPage : public HttpBodyStream {
 public:
-    // The page is `head`, the file's text escaped, and `tail`. Throws when the file cannot be read.
-    TextPage(std::string head, std::filesystem::path file, std::string tail);
+    // What a page needs to know of its file before it begins.
+    struct Sizes {
+        std::uint64_t file = 0;
+        std::uint64_t escaped = 0;  // of its text escaped
+    };
+
+    // Reads the whole file. Throws when it cannot be read.
+    static Sizes Measure(const std::filesystem::path& file);
+
+    // The page is `head`, the text of the file of those sizes escaped, and `tail`.
+    TextPage(std::string head, std::filesystem::path file, Sizes sizes, std::string tail);
 
     // Text that shows as it is between tags.
     static std::string Escape(std::string_view text);
@@ -31,8 +40,8 @@ private:
     const std::string head;
     const std::filesystem::path file;
     const std::string tail;
-    std::uint64_t fileSize = 0;
-    std::uint64_t size = 0;
+    const std::uint64_t fileSize;
+    const std::uint64_t size;
 
     Part part = Part::head;
     std::uint64_t fileRead = 0;

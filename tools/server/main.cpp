@@ -1,5 +1,6 @@
 // The local server as a program: it prints its address and runs until it is told to end.
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 
 #include <csignal>
 #include <iostream>
@@ -18,7 +19,16 @@ sigset_t BlockEndSignals() {
     return signals;
 }
 
+// Blocks this large or larger, as those of uploads being read, are mapped apart and go back to the system
+// when freed. By default the bound rises to the largest block freed so far, after which uploads are read into
+// the heaps of the server's threads, which keep that memory once they end.
+void ReturnLargeBlocks() {
+    constexpr int largeBlockBytes = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
+}
+
 void Serve(const ServerOptions& options) {
+    ReturnLargeBlocks();
     const sigset_t endSignals = BlockEndSignals();
     const LocalServer server(options);
     std::cout << server.Origin() << std::endl;
