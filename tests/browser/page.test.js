@@ -232,17 +232,7 @@ test('a page that keeps no data lists the sessions and hands of its own run', { 
     const game = await openPrepared(t, (browser) => browser.addInitScript(storageFaults['is forbidden']));
     await game.waitUntilRunning();
     await game.tap(`${saveNotice}/Close`);
-    for (const control of [
-        'Popup_SelectLanguage/ButtonClose/ClickTarget',
-        'Popup_Promotion/ButtonClose/ClickTarget',
-        'Top/ButtonTraining/ClickTarget',
-        'PositionSelect/UTG/ClickTarget',
-        'HandSelect/Button_Q',
-        'HandSelect/Button_Q',
-        'Confirm/ConfirmImageButtonStart',
-    ]) {
-        await game.tap(`Layout_Title/${control}`);
-    }
+    await game.startRingGame();
     let calls = 0;
     await until(`${callsForAHand} calls`, async () => {
         const button = await game.locate('Layout_Game/UI/Right/Bet/ButtonCenter/ClickTarget');

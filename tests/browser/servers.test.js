@@ -36,17 +36,7 @@ function plainPicture(width, height, colour) {
 
 test('a hand is played, uploaded from the history and shown by the viewer', { timeout: 180_000 }, async (t) => {
     const game = await PageGame.start(t);
-    for (const control of [
-        'Popup_SelectLanguage/ButtonClose/ClickTarget',
-        'Popup_Promotion/ButtonClose/ClickTarget',
-        'Top/ButtonTraining/ClickTarget',
-        'PositionSelect/UTG/ClickTarget',
-        'HandSelect/Button_Q',
-        'HandSelect/Button_Q',
-        'Confirm/ConfirmImageButtonStart',
-    ]) {
-        await game.tap(`Layout_Title/${control}`);
-    }
+    await game.startRingGame();
     const hand = await playOneHand(game);
     assert.match(hand, /Dealt to Hero \[Q. Q.\][^]*Hero: calls/);
 

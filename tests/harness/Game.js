@@ -36,6 +36,21 @@ export class Game {
         await this.release();
     }
 
+    // From the first start's title, with its two popups, to a ring game of queens under the gun.
+    async startRingGame() {
+        for (const control of [
+            'Popup_SelectLanguage/ButtonClose/ClickTarget',
+            'Popup_Promotion/ButtonClose/ClickTarget',
+            'Top/ButtonTraining/ClickTarget',
+            'PositionSelect/UTG/ClickTarget',
+            'HandSelect/Button_Q',
+            'HandSelect/Button_Q',
+            'Confirm/ConfirmImageButtonStart',
+        ]) {
+            await this.tap(`Layout_Title/${control}`);
+        }
+    }
+
     // Waits until a file of the data folder is stored and `isReady` accepts its text, and gives that.
     waitForFile(name, isReady = () => true) {
         return until(`the saved file ${name}`, async () => {
