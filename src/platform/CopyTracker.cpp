@@ -9,8 +9,9 @@ void CopyTracker::Told(int change, Storage::Copy copy) {
     if (isRefusing) Answer(change, problem == SaveProblem::None ? SaveProblem::BrowserRefuses : problem);
 }
 
+// Change 0 stands for the backend itself, which could not even begin to copy.
 void CopyTracker::Ended(int change, SaveProblem outcome) {
-    Answer(change, outcome);
+    if (change == 0 || change > first) Answer(change, outcome);
 }
 
 void CopyTracker::Answer(int change, SaveProblem outcome) {

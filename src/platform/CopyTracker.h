@@ -12,7 +12,8 @@
 class CopyTracker {
 public:
     // Numbers go on from `latest`, so that an answer to a change made before cannot be taken for a new one.
-    explicit CopyTracker(int latest = 0) : latest(latest), answered(latest), spanStart(latest) {}
+    explicit CopyTracker(int latest = 0)
+        : first(latest), latest(latest), answered(latest), spanStart(latest) {}
 
     // The number of a new change, which the backend is then told of.
     int Begin() { return ++latest; }
@@ -35,6 +36,7 @@ public:
 private:
     void Answer(int change, SaveProblem outcome);
 
+    int first;  // changes up to this one were made before, and their answers are not this tracker's
     int latest;
     int answered;   // every change up to this one has been answered
     int spanStart;  // the latest answer was for the changes after this one

@@ -33,8 +33,8 @@ std::optional<SaveQueue::File> SaveQueue::Take(const std::string& name) {
 }
 
 void SaveQueue::PutBack(File file) {
+    // The problem stays: the file waits again because a write of its own has just failed.
     Take(file.name);
-    if (files.empty()) problem = SaveProblem::None;
     files.insert(std::lower_bound(files.begin(), files.end(), file.turn, IsEarlier), std::move(file));
 }
 

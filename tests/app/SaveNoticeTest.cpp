@@ -229,6 +229,22 @@ TEST_F(SaveNotice, ItOpensAgainOnlyForAReasonThatThePlayerHasNotBeenTold) {
     TakeErrors();
 }
 
+// A custom range that cannot be saved beside settings that wait on a full disk: they still wait, and the
+// notice that the player folded stays folded.
+TEST_F(SaveNotice, ARangeThatCannotBeSavedLeavesTheWaitingSettingsAsTheyWereTold) {
+    LaunchIn("English");
+    const FullDisk fullDisk;
+    UserData::SetSpeedSetting(SpeedSetting::fast);
+    RunFor(0.5);
+    Tap(notice + "/Close");
+    EXPECT_FALSE(UserData::SetOriginalRange("1_Open_1", "{}"));
+    RunFor(0.1);
+    EXPECT_EQ(Shown(), "DiskFull");
+    RunFor(Storage::retrySeconds + 0.5);
+    EXPECT_TRUE(IsFolded());
+    TakeErrors();
+}
+
 // Quitting tries once more what waits.
 TEST_F(SaveNotice, WhatWaitsIsTriedOnceMoreOnQuitting) {
     ObeyFilePermissions();
@@ -400,12 +416,14 @@ TEST_F(SaveNotice, FoldedItKeepsEveryControlWithinReachOnEveryDisplay) {
             // Each control under the mark's square takes a tap anywhere on it, even at its nearest corner.
             const Vec2 markCentre = markShape->world.Point(markShape->centre);
             for (const HitShape& shape : shapes) {
-                if (isMark(shape) || shape.area.Overlap(area).IsEmpty() || shape.area.Contains(markCentre))
-                    continue;
+                if (isMark(shape) || shape.area.Overlap(area).IsEmpty()) continue;
                 const Rect inside = shape.area.Grown(-0.5f);
                 const Vec2 nearest = {std::clamp(markCentre.x, inside.min.x, inside.max.x),
                                       std::clamp(markCentre.y, inside.min.y, inside.max.y)};
-                for (const Vec2 point : {shape.area.Centre(), nearest}) {
+                // What lies under the mark's very centre, as a screen's backdrop, reaches past it at least.
+                const bool isUnder = shape.area.Contains(markCentre);
+                for (const Vec2 point :
+                     isUnder ? std::vector{shape.area.Centre()} : std::vector{shape.area.Centre(), nearest}) {
                     EXPECT_EQ(Pointer::NodeAt(shapes, point), shape.node.Get())
                         << shape.node->Path() << " at " << point.x << ", " << point.y;
                 }

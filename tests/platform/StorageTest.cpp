@@ -90,6 +90,35 @@ TEST_F(StorageTest, WhatWaitedBeforeContentThatWasDroppedKeepsItsTurn) {
     TakeInfos();
 }
 
+// Content that is dropped leaves the file that waited before it waiting for the same reason, which is no
+// news.
+TEST_F(StorageTest, ADroppedSaveOfTheOneFileThatWaitsKeepsItsReason) {
+    std::vector<std::pair<SaveProblem, bool>> told;
+    SaveStatus::Listen([&](SaveProblem problem, bool isNews) { told.emplace_back(problem, isNews); });
+    {
+        const FullDisk full(0);
+        EXPECT_FALSE(Storage::Write("a", "waits"));
+        EXPECT_FALSE(Storage::WriteOrDrop("a", "newer"));
+        EXPECT_TRUE(Storage::IsWaiting("a"));
+        Storage::PassTime(Storage::retrySeconds);
+    }
+    SaveStatus::Listen({});
+    EXPECT_THAT(told, ElementsAre(Pair(SaveProblem::None, false), Pair(SaveProblem::DiskFull, true)));
+    TakeErrors();
+}
+
+// A copy of the folder before an Open that is answered only after it is no word on the folder opened now.
+TEST_F(StorageTest, ALateAnswerOnACopyOfTheFolderBeforeIsNotTakenForThisOnes) {
+    Headless::copiesLater = true;
+    EXPECT_TRUE(Storage::Write("a", "x"));
+    const int before = Headless::latestChange;
+    Storage::Open(dataFolder);
+    Storage::CopyEnded(before, SaveProblem::BrowserFull);
+    EXPECT_EQ(SaveStatus::Current(), SaveProblem::None);
+    Storage::CopyEnded(0, SaveProblem::BrowserRefuses);
+    EXPECT_EQ(SaveStatus::Current(), SaveProblem::BrowserRefuses) << "the backend itself could not begin";
+}
+
 // As the browser's copies are made: what it failed to keep is asked for again every few seconds, one copy at
 // a time, until a copy holds it, even if nothing else changes meanwhile.
 TEST_F(StorageTest, WhatTheBackendFailedToKeepIsCopiedAgainBySelfUntilACopyHoldsIt) {
