@@ -108,7 +108,7 @@ export class PageGame extends Game {
         return this.#touch('touchCancel', []);
     }
 
-    // Reads what IndexedDB holds, which is what a reload would find.
+    // Reads what IndexedDB holds, which is what a reload would find: a record that holds no bytes is no file.
     readFile(name) {
         return this.page.evaluate(async (name) => {
             const resultOf = (request) =>
@@ -116,7 +116,7 @@ export class PageGame extends Game {
             const database = await resultOf(indexedDB.open('dexhall'));
             const bytes = await resultOf(database.transaction('files').objectStore('files').get(name));
             database.close();
-            return bytes ? new TextDecoder().decode(bytes) : null;
+            return bytes instanceof Uint8Array ? new TextDecoder().decode(bytes) : null;
         }, name);
     }
 
