@@ -8,12 +8,15 @@ bool IsEarlier(const SaveQueue::File& file, long long turn) {
     return file.turn < turn;
 }
 
+auto Named(const std::string& name) {
+    return [&name](const SaveQueue::File& file) { return file.name == name; };
+}
+
 }  // namespace
 
 void SaveQueue::Put(const std::string& name, std::string_view bytes, bool isLast) {
     if (isLast) Take(name);
-    const auto file =
-        std::find_if(files.begin(), files.end(), [&](const File& it) { return it.name == name; });
+    const auto file = std::find_if(files.begin(), files.end(), Named(name));
     if (file != files.end()) {
         file->bytes = bytes;
         return;
@@ -24,8 +27,7 @@ void SaveQueue::Put(const std::string& name, std::string_view bytes, bool isLast
 }
 
 std::optional<SaveQueue::File> SaveQueue::Take(const std::string& name) {
-    const auto file =
-        std::find_if(files.begin(), files.end(), [&](const File& it) { return it.name == name; });
+    const auto file = std::find_if(files.begin(), files.end(), Named(name));
     if (file == files.end()) return std::nullopt;
     File taken = std::move(*file);
     files.erase(file);
@@ -39,8 +41,7 @@ void SaveQueue::PutBack(File file) {
 }
 
 const SaveQueue::File* SaveQueue::Find(const std::string& name) const {
-    const auto file =
-        std::find_if(files.begin(), files.end(), [&](const File& it) { return it.name == name; });
+    const auto file = std::find_if(files.begin(), files.end(), Named(name));
     return file == files.end() ? nullptr : &*file;
 }
 

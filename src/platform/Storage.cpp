@@ -265,7 +265,6 @@ std::optional<Failure> CopyAside(const std::string& name) {
 // Only a start opens the folder. One that appears later, such as a disk put in, holds files that the game has
 // not read, and took defaults for.
 bool OpenTheFolder() {
-    if (Storage::MakeFolder(state.path) != 0) return false;
     // The player chose the folder, so it may be a link; what lies in it is not followed.
     state.folder = Descriptor(open(state.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!state.folder.IsOpen()) return false;

@@ -357,9 +357,16 @@ TEST_F(Server, GivesEachAddressOnlyAFewConnections) {
     std::vector<std::unique_ptr<RawClient>> clients;
     for (int i = 0; i < connectionCount; ++i)
         clients.push_back(std::make_unique<RawClient>(server->Origin()));
+    // The server may be slow to drop the others on a busy machine; it then drops no more.
+    const auto open = [&] {
+        std::erase_if(clients, [](const auto& client) { return client->IsEnded(); });
+        return clients.size();
+    };
+    for (const auto deadline = std::chrono::steady_clock::now() + 5s;
+         open() > HttpListener::connectionsPerAddress && std::chrono::steady_clock::now() < deadline;)
+        std::this_thread::sleep_for(settle / 10);
     std::this_thread::sleep_for(settle);
-    std::erase_if(clients, [](const auto& client) { return client->IsEnded(); });
-    ASSERT_EQ(clients.size(), HttpListener::connectionsPerAddress);
+    ASSERT_EQ(open(), HttpListener::connectionsPerAddress);
 
     // Each is used in turn, so that the first has waited longest when another comes.
     for (const auto& client : clients) {
@@ -377,7 +384,8 @@ TEST_F(Server, GivesEachAddressOnlyAFewConnections) {
 
     for (const auto& client : clients) client->Send(busy);
     newest.Send(busy);
-    std::this_thread::sleep_for(settle);
+    // Long enough for the server to have read every request line, also on a busy machine.
+    std::this_thread::sleep_for(5 * settle);
     RawClient refused(server->Origin());
     EXPECT_TRUE(refused.AwaitEnd(1s));
     EXPECT_FALSE(newest.IsEnded());
